@@ -24,7 +24,7 @@ using bench::Game;
 void BM_ExecuteTableauMove(benchmark::State& state) {
   Game game(1);
   Session& s = game.session;
-  s.drag.dragHeight = s.layout.cardHeight;
+  s.drag.groupSize = 1;
   for (auto _ : state) {
     const int card = TopCard(s.piles.Pile(PileGroup::Tableau, 0));
     game.engine.ExecuteMove(card, "Fila2");
@@ -37,7 +37,7 @@ BENCHMARK(BM_ExecuteTableauMove);
 void BM_ExecuteFoundationMove(benchmark::State& state) {
   Game game(2, "1");
   Session& s = game.session;
-  s.drag.dragHeight = s.layout.cardHeight;
+  s.drag.groupSize = 1;
   for (auto _ : state) {
     game.engine.ExecuteMove(1, "Dest1");
     game.engine.ExecuteMove(1, "Fila7");

@@ -27,7 +27,9 @@ struct DragState {
   int firstPressX = 0, firstPressY = 0;
   int grabX = 0, grabY = 0;
   Rect dragRect;
-  int dragHeight = 0;
+  // Cards lifted together: 1 for a single card, more for a group and the
+  // cards above it. Legality asks this, never the height on the screen.
+  int groupSize = 1;
   int groupTopCard = 0;
   int peekX = 0, peekY = 0;
   bool stockPressed = false;

@@ -106,14 +106,16 @@ bool Engine::SendCard(int card, bool single, bool autoplay, bool toTableau, bool
   DragState& drag = s_.drag;
   const int location = LocateCard(s_.piles, s_.rules, card);
   const Rect rect = CardRectangle(s_, card);
-  drag.dragHeight = s_.layout.cardHeight;
+  drag.groupSize = 1;
+  int bottom = rect.bottom;
   if (!single) {
     if (location <= 0) return false;
-    drag.dragHeight = PileBottom(s_, {PileGroup::Tableau, location - 1}) - rect.top;
+    drag.groupSize = PileCardCount(GroupFrom(s_, card));
+    bottom = PileBottom(s_, {PileGroup::Tableau, location - 1});
   }
   drag.draggedCard = card;
   drag.groupTopCard = 0;
-  drag.dragRect = {rect.left, rect.top, rect.right, rect.top + drag.dragHeight};
+  drag.dragRect = {rect.left, rect.top, rect.right, bottom};
   bool sent = false;
   auto tryPile = [&](PileRef pile, int kind) {
     if (sent || !PileShown(s_, pile)) return;

@@ -20,10 +20,10 @@ namespace {}  // namespace
 void Engine::SendToSecondWaste(int card, const Rect& from) {
   const PileRef waste{PileGroup::Stock, kSecondWasteItem};
   if (PileShown(s_, waste)) p_.view.FlyCard(card, from, NextCardRect(s_, waste));
-  const int savedHeight = s_.drag.dragHeight;
-  s_.drag.dragHeight = s_.layout.cardHeight;
+  const int savedGroup = s_.drag.groupSize;
+  s_.drag.groupSize = 1;
   ExecuteMove(card, "Waste");
-  s_.drag.dragHeight = savedHeight;
+  s_.drag.groupSize = savedGroup;
 }
 
 void Engine::MoveCompanion(int card) {
@@ -44,11 +44,11 @@ void Engine::MoveCompanion(int card) {
   if (at < 1 && at != kLocWaste) return;
   const PileRef to{PileGroup::Foundation, target - 1};
   const int before = s_.history.undo.Steps();
-  const int savedHeight = s_.drag.dragHeight;
-  s_.drag.dragHeight = s_.layout.cardHeight;
+  const int savedGroup = s_.drag.groupSize;
+  s_.drag.groupSize = 1;
   p_.view.FlyCard(companion, CardRectangle(s_, companion), NextCardRect(s_, to));
   const bool moved = ExecuteMove(companion, "Dest" + std::to_string(target));
-  s_.drag.dragHeight = savedHeight;
+  s_.drag.groupSize = savedGroup;
   p_.view.RedrawPile({PileGroup::Foundation, f - 1});
   if (moved) FoldSince(before, true);
 }

@@ -365,7 +365,7 @@ bool FromFoundation(const Session& s, int card) {
   return at <= -1 && at >= -16;
 }
 
-bool MovingSingleCard(const Session& s) { return s.drag.dragHeight <= s.layout.cardHeight; }
+bool MovingSingleCard(const Session& s) { return s.drag.groupSize <= 1; }
 
 std::string GroupFrom(const Session& s, int card) {
   for (auto group : {PileGroup::Tableau, PileGroup::Reserve}) {

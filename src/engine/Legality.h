@@ -56,7 +56,7 @@ bool InQueensRow(const Session& session, int card);
 // The first empty place of the Queens' row, or -1.
 int FreeQueensPlace(const Session& session);
 
-// Whether the moving group is a single card (its drag height is one card).
+// Whether the moving group is a single card.
 bool MovingSingleCard(const Session& session);
 // The card and every card above it in its tableau pile or reserve.
 std::string GroupFrom(const Session& session, int card);

@@ -236,7 +236,7 @@ void Engine::OnMouseDown(int button, bool ctrl, int x, int y) {
     QuickMove(false, false, hit.card, hit.pile);
     return;
   }
-  drag.dragHeight = s_.layout.cardHeight;
+  drag.groupSize = 1;
   if (s_.rules[rule::PairingSum] != 0) {
     if (button == kLeftButton) SelectCard(hit.card, hit.pile, hit.rect);
     return;
@@ -281,8 +281,8 @@ void Engine::OnMouseDown(int button, bool ctrl, int x, int y) {
       if (button == kLeftButton) {
         if (IsMovableSequence(s_, hit.card, p) && WithinMoveLimit(s_, hit.card, false)) {
           lift = hit.card;
-          drag.dragHeight = PileBottom(s_, *ref) - hit.rect.top;
-          liftRect = {hit.rect.left, hit.rect.top, hit.rect.right, hit.rect.top + drag.dragHeight};
+          drag.groupSize = PileCardCount(GroupFrom(s_, hit.card));
+          liftRect = {hit.rect.left, hit.rect.top, hit.rect.right, PileBottom(s_, *ref)};
         }
       } else {
         p_.view.Peek(hit.card, hit.rect);

@@ -195,15 +195,15 @@ void Engine::RemoveJumpedCard(int source, int destination) {
   if (pile.empty() || CardAt(pile, 0) <= 0) return;
   const int card = CardAt(pile, 0);
   const int before = s_.history.undo.Steps();
-  const int savedHeight = s_.drag.dragHeight;
-  s_.drag.dragHeight = s_.layout.cardHeight;
+  const int savedGroup = s_.drag.groupSize;
+  s_.drag.groupSize = 1;
   const Rect from = CardInPileRect(s_, {PileGroup::Tableau, j}, 0);
   p_.view.LiftCards(card, from);
   // A table without a second waste lets the card go without a flight off it.
   const PileRef secondWaste{PileGroup::Stock, kSecondWasteItem};
   if (PileShown(s_, secondWaste)) p_.view.FlyCard(card, from, NextCardRect(s_, secondWaste));
   ExecuteMove(card, "Waste");
-  s_.drag.dragHeight = savedHeight;
+  s_.drag.groupSize = savedGroup;
   // The jumped card leaves with the jump: one step.
   FoldSince(before, true);
 }
@@ -258,15 +258,15 @@ void Engine::CompletedSequenceRemoval(int p) {
   if (s_.store.Get(183, 1) == "Y" && s_.store.Get(pos::kSoundsEnabled, 1) == "Y") p_.view.PlaySoundLoop("Redeal");
   const int before = s_.history.undo.Steps();
   const bool shown = PileShown(s_, {PileGroup::Foundation, target});
-  const int savedHeight = s_.drag.dragHeight;
+  const int savedGroup = s_.drag.groupSize;
   for (int k = 0; k < 13; ++k) {
     const std::string& now = s_.piles.Pile(PileGroup::Tableau, p);
     const int card = TopCard(now);
-    s_.drag.dragHeight = s_.layout.cardHeight;
+    s_.drag.groupSize = 1;
     p_.view.FlyCard(card, CardRectangle(s_, card), NextCardRect(s_, {PileGroup::Foundation, target}));
     ExecuteMove(card, shown ? "Dest" + std::to_string(target + 1) : "Waste");
   }
-  s_.drag.dragHeight = savedHeight;
+  s_.drag.groupSize = savedGroup;
   // The cards leave with the move that completed the sequence: one step.
   FoldSince(before, true);
   p_.view.StopSound();
@@ -274,10 +274,10 @@ void Engine::CompletedSequenceRemoval(int p) {
 
 bool Engine::TryFoundation(Session&, int card, int foundation) {
   const std::string name = "Dest" + std::to_string(foundation + 1);
-  const int savedHeight = s_.drag.dragHeight;
-  s_.drag.dragHeight = s_.layout.cardHeight;
+  const int savedGroup = s_.drag.groupSize;
+  s_.drag.groupSize = 1;
   const bool legal = CanDropOnPile(s_, card, name);
-  s_.drag.dragHeight = savedHeight;
+  s_.drag.groupSize = savedGroup;
   if (!legal) return false;
   FindCardKind(s_.piles, s_.rules, card, kTakeRemove);
   AppendCard(s_.piles, s_.cards, PileGroup::Foundation, foundation, card, '1');

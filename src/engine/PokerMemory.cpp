@@ -216,8 +216,8 @@ void Engine::FlipMemoryCard(int card) {
   const PlayFamily family = FamilyOf(s_.rules);
   const bool match = family == PlayFamily::Pairs ? std::abs(up[0] - up[1]) == 52 : CardRank(up[0]) == CardRank(up[1]);
   if (!match) return TurnBackFaceUp();
-  const int savedHeight = s_.drag.dragHeight;
-  s_.drag.dragHeight = s_.layout.cardHeight;
+  const int savedGroup = s_.drag.groupSize;
+  s_.drag.groupSize = 1;
   for (int t = 0; t < Tableaus(s_); ++t) {
     for (int k = 0; k < PileCardCount(Tableau(s_, t)); ++k) {
       const int c = CardAt(Tableau(s_, t), k);
@@ -231,7 +231,7 @@ void Engine::FlipMemoryCard(int card) {
       p_.view.RedrawPile({PileGroup::Tableau, t});
     }
   }
-  s_.drag.dragHeight = savedHeight;
+  s_.drag.groupSize = savedGroup;
   // The removal and the turn that found the pair are one step.
   FoldSince(before, false);
 }

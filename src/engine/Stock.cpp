@@ -359,11 +359,11 @@ void Engine::RefillEmptyTableau() {
   auto refill = [&](int pile, int card) {
     if (card <= 0) return false;
     const int before = s_.history.undo.Steps();
-    const int savedHeight = s_.drag.dragHeight;
-    s_.drag.dragHeight = s_.layout.cardHeight;
+    const int savedGroup = s_.drag.groupSize;
+    s_.drag.groupSize = 1;
     p_.view.FlyCard(card, CardRectangle(s_, card), NextCardRect(s_, {PileGroup::Tableau, pile}));
     const bool moved = ExecuteMove(card, "Fila" + std::to_string(pile + 1));
-    s_.drag.dragHeight = savedHeight;
+    s_.drag.groupSize = savedGroup;
     // The refill is undone together with the move that emptied the pile.
     if (moved) FoldSince(before, true);
     return moved;

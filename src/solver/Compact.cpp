@@ -180,7 +180,7 @@ std::optional<Tables> AskEngine(const Session& start) {
 
   Session s = start;
   s.drag = DragState{};
-  s.drag.dragHeight = s.layout.cardHeight;  // judged as one card lifted
+  s.drag.groupSize = 1;  // judged as one card lifted
   t.onTableau.assign(kCards * kCards, 0);
   t.inSequence.assign(kCards * kCards, 0);
   t.onFoundation.assign(static_cast<std::size_t>(t.foundations) * kCards * kCards, 0);

@@ -23,7 +23,7 @@ class FamilyLegalityTest : public ::testing::Test {
     s.rules.Set(rule::TableauCount, 8);
     s.rules.Set(rule::FoundationCapacity, 13);
     for (int i = 0; i < 8; ++i) s.rules.Set(rule::TableauSpace + i, -1);
-    s.drag.dragHeight = s.layout.cardHeight;
+    s.drag.groupSize = 1;
   }
   void Pile(PileGroup group, int index, const std::string& text) { s.piles.Pile(group, index) = text; }
   void Tableau(int index, const std::string& text) { Pile(PileGroup::Tableau, index, text); }

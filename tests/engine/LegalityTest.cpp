@@ -28,8 +28,8 @@ class LegalityTest : public ::testing::Test {
     }
     Single();
   }
-  void Single() { s.drag.dragHeight = s.layout.cardHeight; }
-  void Group() { s.drag.dragHeight = s.layout.cardHeight * 3; }
+  void Single() { s.drag.groupSize = 1; }
+  void Group() { s.drag.groupSize = 3; }
   void Pile(PileGroup group, int index, const std::string& text) { s.piles.Pile(group, index) = text; }
   Session s;
 };

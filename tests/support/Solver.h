@@ -72,7 +72,7 @@ class Solver {
         const bool belowHidden = below > 0 && s.cards.IsFaceDown(below);
         if (below > 0 && !belowHidden && CardSuit(below) == CardSuit(card) && CardRank(below) == CardRank(card) + 1)
           continue;
-        s.drag.dragHeight = i + 1 < count ? s.layout.cardHeight * 2 : s.layout.cardHeight;
+        s.drag.groupSize = count - i;
         s.drag.groupTopCard = 0;
         if (!IsMovableSequence(s, card, from) || !WithinMoveLimit(s, card, false)) continue;
         bool triedEmpty = false;
@@ -95,7 +95,7 @@ class Solver {
         }
       }
     }
-    s.drag.dragHeight = s.layout.cardHeight;
+    s.drag.groupSize = 1;
     s.drag.groupTopCard = 0;
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
     std::vector<SolverMove> moves;
@@ -125,7 +125,7 @@ class Solver {
       const int count = PileCardCount(pile);
       if (count == 0) continue;
       sources.push_back({TopCard(pile), true, count == 1 || s.cards.IsFaceDown(CardAt(pile, count - 2))});
-      s.drag.dragHeight = s.layout.cardHeight * 2;
+      s.drag.groupSize = 2;
       for (int i = 0; i + 1 < count; ++i) {
         const int card = CardAt(pile, i);
         if (card <= 0 || s.cards.IsFaceDown(card) || !IsMovableSequence(s, card, t)) continue;
@@ -137,7 +137,7 @@ class Solver {
       const int card = source.card;
       const std::string group = source.fromTableau ? GroupFrom(s, card) : std::string();
       const int size = std::max(PileCardCount(group), 1);
-      s.drag.dragHeight = size > 1 ? s.layout.cardHeight * 2 : s.layout.cardHeight;
+      s.drag.groupSize = size;
       s.drag.groupTopCard = 0;
       if (size > 1 && !WithinMoveLimit(s, card, false)) continue;
       s.drag.groupTopCard = group.empty() ? card : TopCard(group);
@@ -164,7 +164,7 @@ class Solver {
           break;  // one empty cell is as good as another
         }
     }
-    s.drag.dragHeight = s.layout.cardHeight;
+    s.drag.groupSize = 1;
     s.drag.groupTopCard = 0;
     std::vector<SolverMove> moves = toFoundation;
     moves.insert(moves.end(), toTableau.begin(), toTableau.end());
