@@ -8,8 +8,8 @@
 #include "core/Session.h"
 #include "deal/GameStart.h"
 #include "engine/Engine.h"
+#include "engine/HeadlessTable.h"
 #include "platform/HeadlessPorts.h"
-#include "table/HeadlessTable.h"
 
 namespace cardoria::bench {
 

@@ -12,9 +12,9 @@
 #include "core/Session.h"
 #include "deal/GameStart.h"
 #include "engine/Engine.h"
-#include "persist/UndoLog.h"
+#include "engine/HeadlessTable.h"
+#include "engine/UndoLog.h"
 #include "platform/HeadlessPorts.h"
-#include "table/HeadlessTable.h"
 
 namespace cardoria {
 namespace {

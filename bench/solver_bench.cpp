@@ -8,9 +8,9 @@
 #include "core/Session.h"
 #include "deal/GameStart.h"
 #include "engine/Engine.h"
+#include "engine/HeadlessTable.h"
 #include "platform/HeadlessPorts.h"
 #include "solver/Solver.h"
-#include "table/HeadlessTable.h"
 
 namespace cardoria {
 namespace {

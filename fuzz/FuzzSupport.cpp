@@ -10,10 +10,10 @@
 #include "core/Catalogue.h"
 #include "core/Piles.h"
 #include "deal/GameStart.h"
+#include "deal/PackCheck.h"
 #include "engine/Engine.h"
-#include "engine/PackCheck.h"
+#include "engine/HeadlessTable.h"
 #include "platform/HeadlessPorts.h"
-#include "table/HeadlessTable.h"
 #include "table/Layout.h"
 
 namespace cardoria::fuzz {

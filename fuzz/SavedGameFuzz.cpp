@@ -8,10 +8,10 @@
 #include "core/RuleIndex.h"
 #include "deal/GameStart.h"
 #include "engine/Engine.h"
+#include "engine/HeadlessTable.h"
 #include "persist/SavedGames.h"
 #include "platform/AtomicFile.h"
 #include "platform/HeadlessPorts.h"
-#include "table/HeadlessTable.h"
 
 using namespace cardoria;
 

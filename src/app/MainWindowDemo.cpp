@@ -10,8 +10,8 @@
 #include "app/DemoBar.h"
 #include "core/RuleIndex.h"
 #include "core/Session.h"
+#include "engine/UndoLog.h"
 #include "persist/DemoPlayback.h"
-#include "persist/UndoLog.h"
 #include "table/qt/TfrmCardCounter.h"
 
 namespace cardoria {

@@ -6,10 +6,10 @@
 #include "core/TextHelpers.h"
 #include "deal/GameStart.h"
 #include "engine/Engine.h"
+#include "engine/HeadlessTable.h"
 #include "platform/HeadlessPorts.h"
 #include "platform/Random.h"
 #include "solver/Replay.h"
-#include "table/HeadlessTable.h"
 
 namespace cardoria {
 

@@ -20,8 +20,8 @@
 #include "app/HelpWindow.h"
 #include "core/Catalogue.h"
 #include "core/Session.h"
+#include "deal/RecentDeals.h"
 #include "persist/DealLists.h"
-#include "persist/RecentDeals.h"
 #include "persist/qt/TfrmStatisLog.h"
 #include "platform/Messages.h"
 

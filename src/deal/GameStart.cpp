@@ -11,10 +11,10 @@
 #include "core/RulesLoader.h"
 #include "core/Session.h"
 #include "deal/Boards.h"
+#include "deal/PackCheck.h"
+#include "deal/PileJitter.h"
+#include "deal/RecentDeals.h"
 #include "deal/Shuffle.h"
-#include "engine/PackCheck.h"
-#include "persist/RecentDeals.h"
-#include "table/PileJitter.h"
 
 namespace cardoria {
 

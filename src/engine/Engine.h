@@ -11,7 +11,7 @@
 #include "core/PlayFamily.h"
 #include "deal/GameStart.h"
 #include "engine/PlayPorts.h"
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 
 namespace cardoria {
 

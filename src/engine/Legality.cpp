@@ -8,7 +8,7 @@
 #include "core/RuleIndex.h"
 #include "core/Session.h"
 #include "engine/FamilyRules.h"
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 #include "table/Layout.h"
 
 namespace cardoria {

@@ -12,7 +12,7 @@
 #include "core/Session.h"
 #include "engine/Engine.h"
 #include "engine/Legality.h"
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 #include "table/Layout.h"
 
 namespace cardoria {

@@ -94,25 +94,6 @@ std::pair<int, int> RunBounds(const Session& s) {
 
 }  // namespace
 
-const std::string& Selection(const Session& session) { return session.piles.Pile(PileGroup::Foundation, 0); }
-
-std::vector<int> SelectedCards(const Session& session) {
-  const std::string& text = Selection(session);
-  std::vector<int> cards;
-  for (int k = 0; k < PileCardCount(text); ++k) cards.push_back(CardAt(text, k));
-  return cards;
-}
-
-bool IsSelected(const Session& session, int card) {
-  return card > 0 && FindCode(Selection(session), card) != std::string::npos;
-}
-
-bool UsesSelection(const Session& session) {
-  const PlayFamily family = FamilyOf(session.rules);
-  return session.rules[rule::PairingSum] != 0 || family == PlayFamily::FourteenOut || family == PlayFamily::Pyramid ||
-         family == PlayFamily::ChainCrossing;
-}
-
 int TableauPileOf(const Session& session, int card) {
   if (card <= 0) return -1;
   for (int i = 0; i < Tableaus(session); ++i)

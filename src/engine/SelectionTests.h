@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "core/PlayState.h"
+#include "core/Selection.h"
 
 namespace cardoria {
 
 struct Session;
 
-// The selected cards are kept as the text of foundation 1, in the order they
-// were selected.
-const std::string& Selection(const Session& session);
-std::vector<int> SelectedCards(const Session& session);
-bool IsSelected(const Session& session, int card);
-// Games whose foundation 1 holds a selection: PairingSum set, Fourteen Out, Pyramid or Chain Crossing.
-bool UsesSelection(const Session& session);
 // The 0-based tableau pile holding the card, or -1; the selection itself is
 // never searched.
 int TableauPileOf(const Session& session, int card);

@@ -7,8 +7,8 @@
 #include "core/RuleIndex.h"
 #include "core/Session.h"
 #include "core/TextHelpers.h"
+#include "engine/UndoLog.h"
 #include "persist/SavedGames.h"
-#include "persist/UndoLog.h"
 #include "platform/AtomicFile.h"
 
 namespace cardoria {

@@ -6,12 +6,12 @@
 #include "core/RuleIndex.h"
 #include "core/Session.h"
 #include "deal/GameStart.h"
+#include "deal/PackCheck.h"
 #include "engine/Engine.h"
-#include "engine/PackCheck.h"
+#include "engine/HeadlessTable.h"
+#include "engine/UndoLog.h"
 #include "persist/SavedGames.h"
-#include "persist/UndoLog.h"
 #include "platform/HeadlessPorts.h"
-#include "table/HeadlessTable.h"
 
 namespace cardoria {
 

@@ -17,9 +17,9 @@
 #include "core/Session.h"
 #include "engine/Engine.h"
 #include "engine/SelectionTests.h"
+#include "engine/UndoLog.h"
 #include "persist/Players.h"
 #include "persist/SavedGameCheck.h"
-#include "persist/UndoLog.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 

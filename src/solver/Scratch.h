@@ -8,9 +8,9 @@
 #include "core/Piles.h"
 #include "core/Session.h"
 #include "engine/Engine.h"
+#include "engine/HeadlessTable.h"
 #include "platform/HeadlessPorts.h"
 #include "solver/Replay.h"
-#include "table/HeadlessTable.h"
 #include "table/Layout.h"
 
 namespace cardoria::solver {

@@ -14,6 +14,7 @@
 #include "core/Session.h"
 #include "engine/Engine.h"
 #include "engine/FamilyRules.h"
+#include "engine/HeadlessTable.h"
 #include "engine/Legality.h"
 #include "engine/SelectionTests.h"
 #include "platform/HeadlessPorts.h"
@@ -23,7 +24,6 @@
 #include "solver/Replay.h"
 #include "solver/RowOfStacks.h"
 #include "solver/Scratch.h"
-#include "table/HeadlessTable.h"
 #include "table/Layout.h"
 
 namespace cardoria::solver {

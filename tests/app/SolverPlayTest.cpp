@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 #include "solver/Replay.h"
 #include "support/PlayFixture.h"
 

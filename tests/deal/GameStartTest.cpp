@@ -7,8 +7,8 @@
 #include "core/Cards.h"
 #include "core/Catalogue.h"
 #include "core/Session.h"
+#include "deal/RecentDeals.h"
 #include "deal/Shuffle.h"
-#include "persist/RecentDeals.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameFakes.h"
 

@@ -13,7 +13,7 @@
 #include "core/Cards.h"
 #include "core/RuleIndex.h"
 #include "engine/Legality.h"
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 #include "support/PlayFixture.h"
 #include "support/Solver.h"
 

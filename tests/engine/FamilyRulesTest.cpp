@@ -8,9 +8,9 @@
 
 #include "core/Cards.h"
 #include "core/RuleIndex.h"
+#include "engine/FamilyDisplays.h"
 #include "engine/Legality.h"
 #include "support/PlayFixture.h"
-#include "table/FamilyDisplays.h"
 
 namespace cardoria {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/CatalogueFile.h"
 #include "core/RuleIndex.h"
 #include "engine/Legality.h"
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 #include "platform/Clock.h"
 #include "support/PlayFixture.h"
 #include "table/Layout.h"

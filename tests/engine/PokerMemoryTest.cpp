@@ -9,7 +9,7 @@
 #include <set>
 
 #include "core/Cards.h"
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 #include "support/PlayFixture.h"
 
 namespace cardoria {

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "core/CatalogueFile.h"
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 #include "support/PlayFixture.h"
 
 namespace cardoria {

@@ -8,7 +8,7 @@
 #include "core/Cards.h"
 #include "core/RuleIndex.h"
 #include "engine/SelectionTests.h"
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 #include "support/PlayFixture.h"
 #include "support/PressSearch.h"
 

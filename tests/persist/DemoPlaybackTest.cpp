@@ -11,9 +11,9 @@
 #include <random>
 
 #include "core/Cards.h"
-#include "persist/RecentDeals.h"
+#include "deal/RecentDeals.h"
+#include "engine/UndoLog.h"
 #include "persist/SavedGames.h"
-#include "persist/UndoLog.h"
 #include "platform/AtomicFile.h"
 #include "support/PlayFixture.h"
 

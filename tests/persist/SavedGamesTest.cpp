@@ -14,7 +14,7 @@
 #include "core/Cards.h"
 #include "core/CatalogueFile.h"
 #include "core/RuleIndex.h"
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 #include "support/PlayFixture.h"
 
 namespace cardoria {

@@ -11,10 +11,10 @@
 #include <random>
 #include <set>
 
+#include "deal/RecentDeals.h"
 #include "persist/DataChange.h"
 #include "persist/GameRecord.h"
 #include "persist/HiScores.h"
-#include "persist/RecentDeals.h"
 #include "persist/SectionFile.h"
 #include "persist/Statistics.h"
 #include "support/StatsFixture.h"

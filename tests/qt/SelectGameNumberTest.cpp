@@ -14,9 +14,9 @@
 #include <QTimer>
 
 #include "app/TfrmSelectGameNumber.h"
+#include "deal/RecentDeals.h"
 #include "engine/PlayPorts.h"
 #include "persist/DealLists.h"
-#include "persist/RecentDeals.h"
 #include "persist/Statistics.h"
 #include "persist/qt/TfrmGameWon.h"
 #include "persist/qt/TfrmStatisLog.h"

@@ -17,7 +17,7 @@
 
 #include "core/RuleIndex.h"
 #include "core/Session.h"
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 #include "qt/WindowFixture.h"
 #include "table/Layout.h"
 #include "table/qt/CardImages.h"

@@ -4,7 +4,7 @@
 
 #include "core/RuleIndex.h"
 #include "core/Session.h"
-#include "engine/PackCheck.h"
+#include "deal/PackCheck.h"
 
 namespace cardoria::test {
 

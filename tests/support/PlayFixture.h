@@ -10,12 +10,12 @@
 #include "core/Catalogue.h"
 #include "core/Session.h"
 #include "deal/GameStart.h"
+#include "deal/PackCheck.h"
 #include "engine/Engine.h"
-#include "engine/PackCheck.h"
+#include "engine/HeadlessTable.h"
 #include "engine/SelectionTests.h"
 #include "support/DealtPack.h"
 #include "support/TestSupport.h"
-#include "table/HeadlessTable.h"
 
 namespace cardoria::test {
 

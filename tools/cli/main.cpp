@@ -26,6 +26,7 @@
 #include "deal/GameStart.h"
 #include "deal/Shuffle.h"
 #include "engine/Engine.h"
+#include "engine/HeadlessTable.h"
 #include "engine/SelectionTests.h"
 #include "persist/DataChange.h"
 #include "persist/FileSystem.h"
@@ -37,7 +38,6 @@
 #include "platform/Paths.h"
 #include "solver/Replay.h"
 #include "solver/Solver.h"
-#include "table/HeadlessTable.h"
 
 using namespace cardoria;
 

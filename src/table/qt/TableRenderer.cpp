@@ -9,8 +9,8 @@
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
 #include "core/Session.h"
+#include "engine/FamilyDisplays.h"
 #include "engine/SelectionTests.h"
-#include "table/FamilyDisplays.h"
 #include "table/Layout.h"
 #include "table/qt/CardImages.h"
 

@@ -1,4 +1,4 @@
-#include "persist/RecentDeals.h"
+#include "deal/RecentDeals.h"
 
 #include <algorithm>
 

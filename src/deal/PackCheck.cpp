@@ -1,4 +1,4 @@
-#include "engine/PackCheck.h"
+#include "deal/PackCheck.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "core/Cards.h"
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
+#include "core/Selection.h"
 #include "core/Session.h"
-#include "engine/SelectionTests.h"
 
 namespace cardoria {
 

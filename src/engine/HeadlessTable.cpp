@@ -1,4 +1,4 @@
-#include "table/HeadlessTable.h"
+#include "engine/HeadlessTable.h"
 
 #include "core/Session.h"
 

@@ -1,4 +1,4 @@
-#include "table/PileJitter.h"
+#include "deal/PileJitter.h"
 
 #include "core/ValueTables.h"
 #include "platform/Random.h"

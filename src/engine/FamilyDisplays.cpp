@@ -1,4 +1,4 @@
-#include "table/FamilyDisplays.h"
+#include "engine/FamilyDisplays.h"
 
 #include <algorithm>
 

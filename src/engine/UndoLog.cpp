@@ -1,4 +1,4 @@
-#include "persist/UndoLog.h"
+#include "engine/UndoLog.h"
 
 #include "core/Cards.h"
 #include "core/PlayFamily.h"
