@@ -10,6 +10,7 @@
 
 #include "core/PlayFamily.h"
 #include "deal/GameStart.h"
+#include "engine/Move.h"
 #include "engine/PlayPorts.h"
 #include "engine/UndoLog.h"
 
@@ -56,6 +57,21 @@ class Engine final : public PlayEngine {
   void OnDoubleClick();
   HitResult HitTest(int x, int y) const;
   std::vector<DropCandidate> DropCandidates(const Rect& drag) const;
+  // A press where `hit` says the pointer is, at (x, y) on the table.
+  void Press(int button, bool ctrl, int x, int y, const HitResult& hit);
+
+  // Play by cards and piles, with no point on the screen: the press, lift,
+  // drop on the pile the move names and release that the mouse would make,
+  // autoplay and the end of the game following as they do after a release.
+  void Play(const Move& move);
+  // The press that starts a drag of the card: afterwards the card is lifted
+  // when play lets it go anywhere (drag state), or the press did what a
+  // press on it does instead.
+  void PressCard(int card);
+  // What a press on the card (or on the pile's top) hits, found from the
+  // piles: `selecting` finds a card of selection play where it lies.
+  HitResult HitOfCard(int card, bool selecting) const;
+  HitResult HitOfPile(PileRef pile) const;
 
   bool ExecuteMove(int card, const std::string& destination);
   bool TryDrop(int card, const Rect& drag, int index, int kind, bool autoplay, bool animate, bool redrawWithout);
@@ -127,6 +143,16 @@ class Engine final : public PlayEngine {
 
  private:
   bool ExecuteBranch(int card, const std::string& destination, bool& leftTableau);
+  // The halves of a release: the held stock acts, then the lifted cards
+  // land (`dropped`) or go back, and autoplay follows.
+  void ReleaseStock();
+  void FinishRelease(bool dropped);
+  // The lifted cards let go on the pile (at its place `place` from 1 in a
+  // row of gaps or of stacks; 0 on its top).
+  bool DropOn(int card, PileRef target, int place);
+  bool DropCard(int card, const Rect& drag, PileRef target, bool autoplay, bool animate, bool redrawWithout);
+  // The first move of a game that opens on the foundations goes nowhere else.
+  bool FoundationsFirstRefuses(int card, int kind) const;
   void AfterMove(int card, bool executed, bool leftTableau, bool stockWasFull);
   void CompletedSequenceRemoval(int pile);
   // The card of the pile that a move into a pile of code 71 jumped over

@@ -1,6 +1,7 @@
 // Pressing, dragging and releasing cards on the table.
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -203,7 +204,9 @@ void Engine::Lift(int card, const Rect& rect) {
   }
 }
 
-void Engine::OnMouseDown(int button, bool ctrl, int x, int y) {
+void Engine::OnMouseDown(int button, bool ctrl, int x, int y) { Press(button, ctrl, x, y, HitTest(x, y)); }
+
+void Engine::Press(int button, bool ctrl, int x, int y, const HitResult& hit) {
   DragState& drag = s_.drag;
   p_.view.HidePileSizeHint();
   s_.values.SetCounter(kLastMouseMoveTick, -1);
@@ -221,7 +224,6 @@ void Engine::OnMouseDown(int button, bool ctrl, int x, int y) {
   ClockTick();
   drag.pressX = x;
   drag.pressY = y;
-  const HitResult hit = HitTest(x, y);
   const PlayFamily family = FamilyOf(s_.rules);
   if (button == kRightButton && !ctrl && family != PlayFamily::Gaps && family != PlayFamily::ChainCrossing) {
     if (s_.store.Get(247, 1) == "Y" || s_.store.Get(248, 1) == "Y") QuickMove(false, true, hit.card, hit.pile);
@@ -363,22 +365,31 @@ void Engine::OnMouseMove(int x, int y) {
 
 void Engine::OnMouseUp(int) {
   DragState& drag = s_.drag;
-  if (drag.stockPressed) {
-    p_.view.DrawStockPressed(false);
-    ExecuteMove(0, "Mazzo_Vis");
-    drag.stockPressed = false;
-  }
-  if (drag.draggedCard != 0) {
-    const int card = drag.draggedCard;
-    bool dropped = false;
-    if (drag.moved) {
-      for (const DropCandidate& candidate : DropCandidates(drag.dragRect)) {
-        if (TryDrop(card, drag.dragRect, candidate.index, candidate.kind, false, false, false)) {
-          dropped = true;
-          break;
-        }
+  ReleaseStock();
+  bool dropped = false;
+  if (drag.draggedCard != 0 && drag.moved) {
+    for (const DropCandidate& candidate : DropCandidates(drag.dragRect)) {
+      if (TryDrop(drag.draggedCard, drag.dragRect, candidate.index, candidate.kind, false, false, false)) {
+        dropped = true;
+        break;
       }
     }
+  }
+  FinishRelease(dropped);
+}
+
+void Engine::ReleaseStock() {
+  DragState& drag = s_.drag;
+  if (!drag.stockPressed) return;
+  p_.view.DrawStockPressed(false);
+  ExecuteMove(0, "Mazzo_Vis");
+  drag.stockPressed = false;
+}
+
+void Engine::FinishRelease(bool dropped) {
+  DragState& drag = s_.drag;
+  if (drag.draggedCard != 0) {
+    const int card = drag.draggedCard;
     if (!dropped) ReturnDraggedCard(card);
     p_.view.SetDragCursor(false);
     drag.draggedCard = 0;
@@ -403,43 +414,19 @@ void Engine::FollowRelease() {
 }
 
 bool Engine::TryDrop(int card, const Rect& drag, int index, int kind, bool autoplay, bool animate, bool redrawWithout) {
-  if (s_.rules[rule::FoundationsFirst] == 1 && s_.positions[PositionTable::kMovesMade] == 0) {
-    if (LocateCard(s_.piles, s_.rules, card) <= 0 || kind != kPileFoundation) return false;
-  }
-  PileRef target{};
-  std::string name;
+  if (FoundationsFirstRefuses(card, kind)) return false;
+  if (kind == kPileTableau && IsFamily(s_.rules, PlayFamily::Gaps)) return GapDrop(card, drag, index);
+  if (kind == kPileTableau && IsFamily(s_.rules, PlayFamily::Accordion) && index == 0) return RowStackDrop(card, drag);
+  std::optional<PileRef> target;
   switch (kind) {
-    case kPileWaste: {
-      const PileRef waste{PileGroup::Stock, kWasteItem};
-      if (!Overlaps(drag, TopCardRect(s_, waste), nullptr) || !CanDropOnWaste(s_, card)) return false;
-      return ExecuteMove(card, "Stock02");
-    }
-    case kPileTableau:
-      if (IsFamily(s_.rules, PlayFamily::Gaps)) return GapDrop(card, drag, index);
-      if (IsFamily(s_.rules, PlayFamily::Accordion) && index == 0) return RowStackDrop(card, drag);
-      target = {PileGroup::Tableau, index};
-      name = "Fila" + std::to_string(index + 1);
-      break;
-    case kPileFoundation:
-      target = {PileGroup::Foundation, index};
-      name = "Dest" + std::to_string(index + 1);
-      break;
-    case kPileReserve:
-      target = {PileGroup::Reserve, index};
-      name = "Appogg" + std::to_string(index + 1);
-      if (!PileShown(s_, target)) return false;
-      break;
+    case kPileWaste: target = PileRef{PileGroup::Stock, kWasteItem}; break;
+    case kPileTableau: target = PileRef{PileGroup::Tableau, index}; break;
+    case kPileFoundation: target = PileRef{PileGroup::Foundation, index}; break;
+    case kPileReserve: target = PileRef{PileGroup::Reserve, index}; break;
     default: return false;
   }
-  if (!Overlaps(drag, TopCardRect(s_, target), nullptr) || !CanDropOnPile(s_, card, name)) return false;
-  if (redrawWithout) p_.view.LiftCards(card, drag);
-  if (animate && s_.store.Get(pos::kCardsAnimate, 1) != "N") p_.view.FlyCard(card, drag, NextCardRect(s_, target));
-  if (kind == kPileFoundation && autoplay) name = "Dest_Autoplay" + std::to_string(index + 1);
-  const bool moved = ExecuteMove(card, name);
-  // The family counts its drops on the tableau by this tag, in the undo log,
-  // so that Undo takes a drop back from the count too.
-  if (moved && kind == kPileTableau && IsFamily(s_.rules, PlayFamily::MultiplesOfSeven)) TagStep(s_, kTagFamilyMove);
-  return moved;
+  if (!Overlaps(drag, TopCardRect(s_, *target), nullptr)) return false;
+  return DropCard(card, drag, *target, autoplay, animate, redrawWithout);
 }
 
 bool Engine::GapDrop(int card, const Rect& drag, int row) {

@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/Legality.h"
 #include "engine/SelectionTests.h"
-#include "table/Layout.h"
 
 namespace cardoria::solver {
 
@@ -125,40 +124,7 @@ std::uint64_t PositionHash(const Session& session) {
   return h;
 }
 
-void PerformMove(Engine& engine, Session& session, const Move& move) {
-  switch (move.kind) {
-    case Move::Drag: {
-      const auto target = ParsePileName(move.pile);
-      if (!target) return;
-      const Rect from = CardRectangle(session, move.card);
-      if (from.Empty()) return;
-      engine.OnMouseDown(kLeftButton, false, from.left + 1, from.top + 1);
-      if (session.drag.draggedCard != 0) {
-        const Rect to =
-            move.place > 0 ? CardInPileRect(session, *target, move.place - 1) : NextCardRect(session, *target);
-        engine.OnMouseMove(to.left + session.drag.grabX, to.top + session.drag.grabY);
-      }
-      engine.OnMouseUp(kLeftButton);
-      return;
-    }
-    case Move::Select: {
-      const Rect r = SelectedCardRect(session, move.card);
-      if (r.Empty()) return;
-      engine.OnMouseDown(kLeftButton, false, r.left + 1, r.top + 1);
-      engine.OnMouseUp(kLeftButton);
-      return;
-    }
-    case Move::Click: {
-      const auto pile = ParsePileName(move.pile);
-      if (!pile || !PileShown(session, *pile)) return;
-      const Rect r = TopCardRect(session, *pile);
-      engine.OnMouseDown(kLeftButton, false, r.left + 1, r.top + 1);
-      engine.OnMouseUp(kLeftButton);
-      return;
-    }
-    case Move::End: engine.EndGame(); return;
-  }
-}
+void PerformMove(Engine& engine, Session&, const Move& move) { engine.Play(move); }
 
 bool PlayMove(Engine& engine, Session& session, const Move& move) {
   const std::uint64_t before = PositionHash(session);

@@ -1,8 +1,8 @@
 #pragma once
-// Carrying out a solver move the way a player does, through the table's
-// mouse handlers: the search, the tests, the window's hints and the demos
-// all replay moves through here, so a line the solver reports is one the
-// player could have made.
+// Carrying out a solver move on a table: the engine plays it by its cards
+// and piles, with the press, drop and release a player's mouse would make.
+// The search, the window's hints, the demos and `cardoria-cli play` all play
+// moves through here; the tests play the same lines with the mouse too.
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ struct Session;
 
 namespace cardoria::solver {
 
-// Presses, drags and releases as the move says; true when the table changed.
+// Plays the move; true when the table changed.
 bool PlayMove(Engine& engine, Session& session, const Move& move);
 
 // The same without telling whether anything changed, for callers that judge

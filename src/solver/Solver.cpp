@@ -28,18 +28,6 @@
 
 namespace cardoria::solver {
 
-std::string Move::Command() const {
-  char code[8];
-  std::snprintf(code, sizeof code, "%03d", card);
-  switch (kind) {
-    case Drag: return std::string("drag ") + code + " " + pile + (place > 0 ? " " + std::to_string(place) : "");
-    case Select: return std::string("select ") + code;
-    case Click: return "click " + pile;
-    case End: return "quit";
-  }
-  return {};
-}
-
 namespace {
 
 // Families whose play turns on what the player remembers or on a score with
@@ -156,9 +144,7 @@ std::vector<Move> Candidates(Scratch& x, const Snapshot& node) {
   }
 
   for (int card : sources) {
-    const Rect from = CardRectangle(s, card);
-    if (from.Empty()) continue;
-    x.engine.OnMouseDown(kLeftButton, false, from.left + 1, from.top + 1);
+    x.engine.PressCard(card);
     if (s.drag.draggedCard == card) {
       const int own = LocateCard(s.piles, s.rules, card);
       auto offer = [&](PileGroup group, int index, int location) {

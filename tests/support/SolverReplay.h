@@ -11,6 +11,7 @@
 #include "core/Session.h"
 #include "solver/Replay.h"
 #include "solver/Solver.h"
+#include "support/MouseReplay.h"
 #include "support/PlayFixture.h"
 
 namespace cardoria::test {
@@ -21,13 +22,13 @@ inline solver::SolveOptions Budget(std::int64_t positions) {
   return options;
 }
 
-// Plays the moves on the fixture's own table; the count of moves carried
-// out before the game was won, or -1 when a move changed nothing or the
-// game was not won at the end.
+// Plays the moves on the fixture's own table through the mouse handlers;
+// the count of moves carried out before the game was won, or -1 when a move
+// changed nothing or the game was not won at the end.
 inline int ReplayToWin(PlayFixture& f, const std::vector<solver::Move>& moves) {
   int played = 0;
   for (const solver::Move& move : moves) {
-    if (!solver::PlayMove(f.engine, f.session, move)) {
+    if (!PlayByMouse(f.engine, f.session, move)) {
       ADD_FAILURE() << "move " << played + 1 << " changed nothing: " << move.Command();
       return -1;
     }
