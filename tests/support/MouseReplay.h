@@ -4,12 +4,14 @@
 // the release. The engine plays solver lines by cards and piles; replaying
 // them here through the mouse handlers proves they play in the window too.
 
+#include <string>
+
 #include "core/Piles.h"
 #include "core/Session.h"
+#include "deal/PackCheck.h"
 #include "engine/Engine.h"
 #include "engine/Move.h"
 #include "engine/SelectionTests.h"
-#include "solver/Replay.h"
 #include "table/Layout.h"
 
 namespace cardoria::test {
@@ -49,12 +51,15 @@ inline void MouseMove(Engine& engine, Session& session, const Move& move) {
   }
 }
 
-// True when the table changed (or the game ended).
+// True when the table or the passes through the stock changed, or the game
+// ended.
 inline bool PlayByMouse(Engine& engine, Session& session, const Move& move) {
-  const auto before = solver::PositionHash(session);
+  const std::string before = TableText(session);
+  const int passes = session.positions[PositionTable::kPassCounter];
   const bool playing = session.values.Flag(kGameInProgress);
   MouseMove(engine, session, move);
-  return solver::PositionHash(session) != before || (playing && !session.values.Flag(kGameInProgress));
+  return TableText(session) != before || session.positions[PositionTable::kPassCounter] != passes ||
+         (playing && !session.values.Flag(kGameInProgress));
 }
 
 }  // namespace cardoria::test
