@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Piles.h"
+#include "core/Selection.h"
 #include "core/Session.h"
 #include "deal/PackCheck.h"
 #include "engine/Engine.h"
@@ -51,15 +52,20 @@ inline void MouseMove(Engine& engine, Session& session, const Move& move) {
   }
 }
 
-// True when the table or the passes through the stock changed, or the game
-// ended.
+// What a move can change: every pile with its faces, the selection, the
+// passes through the stock and the deals made.
+inline std::string PlayedState(const Session& session) {
+  return TableText(session) + "|" + Selection(session) + "|" +
+         std::to_string(session.positions[PositionTable::kPassCounter]) + "|" +
+         std::to_string(session.values.Counter(kDealCounter));
+}
+
+// True when the move changed what it can change, or ended the game.
 inline bool PlayByMouse(Engine& engine, Session& session, const Move& move) {
-  const std::string before = TableText(session);
-  const int passes = session.positions[PositionTable::kPassCounter];
+  const std::string before = PlayedState(session);
   const bool playing = session.values.Flag(kGameInProgress);
   MouseMove(engine, session, move);
-  return TableText(session) != before || session.positions[PositionTable::kPassCounter] != passes ||
-         (playing && !session.values.Flag(kGameInProgress));
+  return PlayedState(session) != before || (playing && !session.values.Flag(kGameInProgress));
 }
 
 }  // namespace cardoria::test
