@@ -35,8 +35,4 @@ inline constexpr int CardsPerDealEditable = 361, RedealsEditable = 362, EmptyTab
 // there stays to the end.
 inline constexpr int kQueensRow = 10;
 
-// Empty-pile letter codes.
-inline constexpr int kQ = 81, kR = 82, kS = 83, kT = 84, kU = 85, kV = 86, kW = 87, kX = 88, kZ = 90, kBackslash = 92,
-                     kBracket = 93, kUnderscore = 95;
-
 }  // namespace cardoria::rule

@@ -2,6 +2,7 @@
 
 #include "core/BuildRule.h"
 #include "core/PlayFamily.h"
+#include "core/SpaceRule.h"
 
 namespace cardoria {
 
@@ -117,22 +118,26 @@ std::string RuleIndexName(int index) {
 namespace {
 
 bool IsBuildRule(std::string_view rule) { return rule == "TableauBuild" || rule == "FoundationBuild"; }
+bool IsSpaceRule(std::string_view rule) { return rule == "TableauSpace" || rule == "FoundationBase"; }
 
 }  // namespace
 
-bool HasNamedValues(std::string_view rule) { return rule == "GameFamily" || IsBuildRule(rule); }
+bool HasNamedValues(std::string_view rule) { return rule == "GameFamily" || IsBuildRule(rule) || IsSpaceRule(rule); }
 
 std::optional<int> NamedValue(std::string_view rule, std::string_view name) {
   if (rule == "GameFamily")
     if (const auto family = PlayFamilyNamed(name)) return static_cast<int>(*family);
   if (IsBuildRule(rule))
     if (const auto build = BuildRuleNamed(name)) return static_cast<int>(*build);
+  if (IsSpaceRule(rule))
+    if (const auto space = SpaceRuleNamed(name)) return SpaceCode(*space);
   return std::nullopt;
 }
 
 std::string ValueText(std::string_view rule, int value) {
   const char* name = rule == "GameFamily" ? PlayFamilyNameOf(value)
                      : IsBuildRule(rule)  ? BuildRuleNameOf(value)
+                     : IsSpaceRule(rule)  ? SpaceRuleNameOf(value)
                                           : nullptr;
   return name ? name : std::to_string(value);
 }

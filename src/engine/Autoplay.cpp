@@ -5,6 +5,7 @@
 #include "core/Cards.h"
 #include "core/RuleIndex.h"
 #include "core/Session.h"
+#include "core/SpaceRule.h"
 #include "engine/Engine.h"
 #include "engine/Legality.h"
 #include "table/Layout.h"
@@ -18,7 +19,9 @@ namespace {
 bool BaseRankAllows(const Session& s) {
   for (int f = 0; f < Foundations(s); ++f) {
     const int base = s.rules[rule::FoundationBase + f];
-    if ((base != rule::kBackslash && base != rule::kBracket) || !s.piles.Pile(PileGroup::Foundation, f).empty())
+    if ((base != SpaceCode(SpaceRule::SameRankAsFoundations) &&
+         base != SpaceCode(SpaceRule::SameRankAsFoundationsNotFromTableau)) ||
+        !s.piles.Pile(PileGroup::Foundation, f).empty())
       return true;
   }
   return false;

@@ -1,12 +1,14 @@
 #include "engine/Legality.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/BuildRule.h"
 #include "core/Cards.h"
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
 #include "core/Session.h"
+#include "core/SpaceRule.h"
 #include "engine/FamilyRules.h"
 #include "engine/UndoLog.h"
 #include "table/Layout.h"
@@ -31,7 +33,7 @@ bool FromReserve(const Session& s, int card) {
 // An empty tableau pile that takes any card, so a card may wait there.
 bool HoldsAnyCard(const Session& s, int t) {
   const int space = R(s, rule::TableauSpace + t);
-  return space == -1 || space == rule::kV || R(s, rule::FoundationBase) == -1;
+  return space == -1 || space == SpaceCode(SpaceRule::SingleCard) || R(s, rule::FoundationBase) == -1;
 }
 bool SameSuit(int a, int b) { return CardSuit(a) == CardSuit(b); }
 bool NextTo(int h, int r) { return r == h + 1 || r == h - 1 || (h == 13 && r == 1) || (h == 1 && r == 13); }
@@ -43,35 +45,53 @@ bool FoundationHasRank(const Session& s, int f, int rank) {
   return false;
 }
 
-// What an empty pile accepts by its empty rule.
+// What an empty pile accepts by its empty rule; a number no rule has takes
+// nothing.
 bool EmptyRule(const Session& s, const BuildQuery& q) {
   const int rank = CardRank(q.card);
   if (q.base == -1) return true;
-  switch (q.emptyRule) {
-    case rule::kQ:
-    case rule::kT:
-    case rule::kU:
-    case rule::kZ: return FoundationStartAllowed(s, q.emptyRule, q.card);
-    case rule::kR:
-    case rule::kS: return false;
-    case rule::kV: return MovingSingleCard(s);
-    case rule::kW: {
+  const std::optional<SpaceRule> rule = SpaceRuleOf(q.emptyRule);
+  if (!rule) return false;
+  using enum SpaceRule;
+  switch (*rule) {
+    case AnyCard: return true;
+    case Nothing:
+    case CompletedRunsDown:
+    case CompletedSuitsDown:
+    case CompletedSuitsUp: return false;
+    case AceOnly:
+    case TwoOnly:
+    case ThreeOnly:
+    case FourOnly:
+    case FiveOnly:
+    case SixOnly:
+    case SevenOnly:
+    case EightOnly:
+    case NineOnly:
+    case TenOnly:
+    case JackOnly:
+    case QueenOnly:
+    case KingOnly: return rank == q.emptyRule;
+    case AcesColoursBalanced:
+    case KingsSuitsApart:
+    case AcesSuitsApart:
+    case TwosSuitsApart: return FoundationStartAllowed(s, q.emptyRule, q.card);
+    case SingleCard: return MovingSingleCard(s);
+    case FromStockOrWaste: {
       const int at = Location(s, q.card);
       return at == kLocStock || at == kLocWaste;
     }
-    case rule::kX: return !FromTableau(s, q.card);
-    case rule::kBackslash:
-    case rule::kBracket: {
+    case NotFromTableau: return !FromTableau(s, q.card);
+    case SameRankAsFoundations:
+    case SameRankAsFoundationsNotFromTableau: {
       for (int f = 0; f < Foundations(s); ++f) {
         const std::string& pile = Foundation(s, f);
         if (!pile.empty() && CardRank(CardAt(pile, 0)) != rank) return false;
       }
-      return q.emptyRule == rule::kBackslash || !FromTableau(s, q.card);
+      return *rule == SameRankAsFoundations || !FromTableau(s, q.card);
     }
-    case -1: return true;
-    case 0: return false;
-    default: return q.emptyRule >= 1 && q.emptyRule <= 13 && rank == q.emptyRule;
   }
+  return false;
 }
 
 // The pile a tableau card jumps over into pile `to`, when that pile holds a
@@ -130,7 +150,9 @@ bool Standard(const Session& s, const BuildQuery& q, int code) {
   } else if (turnsAtEnds) {
     result = TurnAtEnds(h, r);
   } else {
-    const bool letterBase = q.base == rule::kQ || q.base == rule::kR || q.base == rule::kS;
+    const bool letterBase = q.base == SpaceCode(SpaceRule::AcesColoursBalanced) ||
+                            q.base == SpaceCode(SpaceRule::CompletedRunsDown) ||
+                            q.base == SpaceCode(SpaceRule::CompletedSuitsDown);
     if ((h == q.base || (h == 1 && letterBase)) && !q.wrap) return false;
     if (h == 1) return r == 13;
   }
@@ -395,14 +417,14 @@ bool CanBuild(const Session& s, const BuildQuery& q) {
 bool FoundationStartAllowed(const Session& s, int code, int card) {
   const int rank = CardRank(card);
   switch (code) {
-    case rule::kQ:
-    case rule::kU:
+    case SpaceCode(SpaceRule::AcesColoursBalanced):
+    case SpaceCode(SpaceRule::AcesSuitsApart):
       if (rank != 1) return false;
       break;
-    case rule::kT:
+    case SpaceCode(SpaceRule::KingsSuitsApart):
       if (rank != 13) return false;
       break;
-    case rule::kZ:
+    case SpaceCode(SpaceRule::TwosSuitsApart):
       if (rank != 2) return false;
       break;
     default: break;
@@ -420,7 +442,8 @@ bool FoundationStartAllowed(const Session& s, int code, int card) {
   const int reds = static_cast<int>(std::count_if(cards.begin(), cards.end(), IsRedCard));
   const int blacks = static_cast<int>(cards.size()) - reds;
   if (reds > n / 2 || blacks > n / 2) return false;
-  if (code == rule::kT || code == rule::kU || code == rule::kZ) {
+  if (code == SpaceCode(SpaceRule::KingsSuitsApart) || code == SpaceCode(SpaceRule::AcesSuitsApart) ||
+      code == SpaceCode(SpaceRule::TwosSuitsApart)) {
     for (std::size_t a = 0; a < cards.size(); ++a)
       for (std::size_t b = a + 1; b < cards.size(); ++b)
         if (CardSuit(cards[a]) == CardSuit(cards[b])) return false;

@@ -6,6 +6,7 @@
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
 #include "core/Session.h"
+#include "core/SpaceRule.h"
 #include "engine/Engine.h"
 #include "engine/FamilyRules.h"
 #include "engine/Legality.h"
@@ -224,7 +225,8 @@ void Engine::CompletedSequenceRemoval(int p) {
   if (PileCardCount(pile) <= 12) return;
   auto collecting = [&](int f) {
     const int base = s_.rules[rule::FoundationBase + f];
-    return base == rule::kR || base == rule::kS || base == rule::kUnderscore;
+    return base == SpaceCode(SpaceRule::CompletedRunsDown) || base == SpaceCode(SpaceRule::CompletedSuitsDown) ||
+           base == SpaceCode(SpaceRule::CompletedSuitsUp);
   };
   int target = -1;
   bool any = false;
@@ -235,7 +237,7 @@ void Engine::CompletedSequenceRemoval(int p) {
   }
   if (!any || target < 0) return;
   const int base = s_.rules[rule::FoundationBase + target];
-  const bool descending = s_.rules[rule::FoundationBase] == rule::kUnderscore;
+  const bool descending = s_.rules[rule::FoundationBase] == SpaceCode(SpaceRule::CompletedSuitsUp);
   const int count = PileCardCount(pile);
   const int top = CardAt(pile, count - 1);
   int expected = descending ? 13 : 1;
@@ -244,7 +246,7 @@ void Engine::CompletedSequenceRemoval(int p) {
     if (card <= 0 || s_.cards.IsFaceDown(card) || CardRank(card) != expected) return;
     if (k > 0) {
       const int above = CardAt(pile, count - k);
-      if (base == rule::kR) {
+      if (base == SpaceCode(SpaceRule::CompletedRunsDown)) {
         const int build = s_.rules[rule::TableauBuild + p];
         if (build == 3 && IsRedCard(card) == IsRedCard(above)) return;
         if (build == 0 && CardSuit(card) != CardSuit(top)) return;
@@ -254,7 +256,9 @@ void Engine::CompletedSequenceRemoval(int p) {
     }
     expected += descending ? -1 : 1;
   }
-  if ((base == rule::kR || base == rule::kS) && !FoundationStartAllowed(s_, rule::kR, top)) return;
+  if ((base == SpaceCode(SpaceRule::CompletedRunsDown) || base == SpaceCode(SpaceRule::CompletedSuitsDown)) &&
+      !FoundationStartAllowed(s_, SpaceCode(SpaceRule::CompletedRunsDown), top))
+    return;
   if (s_.store.Get(183, 1) == "Y" && s_.store.Get(pos::kSoundsEnabled, 1) == "Y") p_.view.PlaySoundLoop("Redeal");
   const int before = s_.history.undo.Steps();
   const bool shown = PileShown(s_, {PileGroup::Foundation, target});

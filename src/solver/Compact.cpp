@@ -15,6 +15,7 @@
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
 #include "core/Session.h"
+#include "core/SpaceRule.h"
 #include "engine/Legality.h"
 
 namespace cardoria::solver {
@@ -47,7 +48,9 @@ bool PureBuildCode(int code) {
 }
 
 // Empty-pile rules that depend on the card's rank alone (or on lifting one card).
-bool PureEmptyRule(int space) { return space == -1 || space == 0 || (space >= 1 && space <= 13) || space == rule::kV; }
+bool PureEmptyRule(int space) {
+  return space == -1 || space == 0 || (space >= 1 && space <= 13) || space == SpaceCode(SpaceRule::SingleCard);
+}
 
 struct Tables {
   int tableaus = 0, reserves = 0, foundations = 0, cards = 0;
@@ -159,11 +162,12 @@ std::optional<Tables> AskEngine(const Session& start) {
   }
   // Foundations built card by card, or (every one of them) taking whole
   // suits from King down to Ace as the table completes them.
-  t.suitsHome = r[rule::FoundationBase] == rule::kS;
+  t.suitsHome = r[rule::FoundationBase] == SpaceCode(SpaceRule::CompletedSuitsDown);
   for (int f = 0; f < t.foundations; ++f) {
     const int code = r[rule::FoundationBuild + f];
     const int base = r[rule::FoundationBase + f];
-    if (t.suitsHome ? base != rule::kS : !PureBuildCode(code) || !(base == -1 || (base >= 1 && base <= 13)))
+    if (t.suitsHome ? base != SpaceCode(SpaceRule::CompletedSuitsDown)
+                    : !PureBuildCode(code) || !(base == -1 || (base >= 1 && base <= 13)))
       return std::nullopt;
   }
   if (t.suitsHome && (t.autoplay || t.reserves > 0)) return std::nullopt;
@@ -175,8 +179,8 @@ std::optional<Tables> AskEngine(const Session& start) {
   t.take = r[rule::FoundationTake];
   t.capacity = r[rule::FoundationCapacity];
   const int space = r[rule::TableauSpace];
-  t.emptyHoldsAny = space == -1 || space == rule::kV || r[rule::FoundationBase] == -1;
-  t.emptySingleOnly = space == rule::kV;
+  t.emptyHoldsAny = space == -1 || space == SpaceCode(SpaceRule::SingleCard) || r[rule::FoundationBase] == -1;
+  t.emptySingleOnly = space == SpaceCode(SpaceRule::SingleCard);
 
   Session s = start;
   s.drag = DragState{};

@@ -5,6 +5,7 @@
 #include "core/Cards.h"
 #include "core/RuleIndex.h"
 #include "core/Session.h"
+#include "core/SpaceRule.h"
 #include "support/CardNames.h"
 
 namespace cardoria {
@@ -204,28 +205,35 @@ TEST_F(LegalityTest, EmptyPileRules) {
     int space, card;
     bool allowed;
   } cases[] = {
-      {-1, 5, true}, {0, 5, false},        {13, 13, true},      {13, 12, false},
-      {5, 18, true}, {rule::kR, 1, false}, {rule::kV, 9, true}, {rule::kX, 9, true},
+      {-1, 5, true},
+      {0, 5, false},
+      {13, 13, true},
+      {13, 12, false},
+      {5, 18, true},
+      {SpaceCode(SpaceRule::CompletedRunsDown), 1, false},
+      {SpaceCode(SpaceRule::SingleCard), 9, true},
+      {SpaceCode(SpaceRule::NotFromTableau), 9, true},
   };
   for (const auto& c : cases) {
     s.rules.Set(rule::TableauSpace, c.space);
     Pile(PileGroup::Tableau, 0, "");
     EXPECT_EQ(CanDropOnPile(s, c.card, "Fila1"), c.allowed) << "space " << c.space;
   }
-  s.rules.Set(rule::TableauSpace, rule::kX);
+  s.rules.Set(rule::TableauSpace, SpaceCode(SpaceRule::NotFromTableau));
   Pile(PileGroup::Tableau, 1, "009");
   EXPECT_FALSE(CanDropOnPile(s, 9, "Fila1"));  // "X": not from the tableau
 }
 
 TEST_F(LegalityTest, BalancedStartOfKingFoundations) {
-  for (int f = 0; f < 4; ++f) s.rules.Set(rule::FoundationBase + f, rule::kT);
-  Pile(PileGroup::Foundation, 0, "013");                  // K hearts
-  EXPECT_FALSE(FoundationStartAllowed(s, rule::kT, 65));  // the other K of hearts: the suit again
-  EXPECT_TRUE(FoundationStartAllowed(s, rule::kT, 26));   // two reds among four foundations
+  for (int f = 0; f < 4; ++f) s.rules.Set(rule::FoundationBase + f, SpaceCode(SpaceRule::KingsSuitsApart));
+  Pile(PileGroup::Foundation, 0, "013");  // K hearts
+  EXPECT_FALSE(
+      FoundationStartAllowed(s, SpaceCode(SpaceRule::KingsSuitsApart), 65));  // the other K of hearts: the suit again
+  EXPECT_TRUE(FoundationStartAllowed(s, SpaceCode(SpaceRule::KingsSuitsApart), 26));  // two reds among four foundations
   Pile(PileGroup::Foundation, 1, "026");
-  EXPECT_FALSE(FoundationStartAllowed(s, rule::kT, 78));  // a third red
-  EXPECT_TRUE(FoundationStartAllowed(s, rule::kT, 39));
-  EXPECT_FALSE(FoundationStartAllowed(s, rule::kT, 38));  // not a King
+  EXPECT_FALSE(FoundationStartAllowed(s, SpaceCode(SpaceRule::KingsSuitsApart), 78));  // a third red
+  EXPECT_TRUE(FoundationStartAllowed(s, SpaceCode(SpaceRule::KingsSuitsApart), 39));
+  EXPECT_FALSE(FoundationStartAllowed(s, SpaceCode(SpaceRule::KingsSuitsApart), 38));  // not a King
 }
 
 TEST_F(LegalityTest, StockFirstKeepsTableauCardsOffTheFoundations) {

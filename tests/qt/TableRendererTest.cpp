@@ -4,6 +4,7 @@
 
 #include "core/RuleIndex.h"
 #include "core/Session.h"
+#include "core/SpaceRule.h"
 
 namespace cardoria {
 namespace {
@@ -20,7 +21,7 @@ TEST(EmptyPileMarks, ByGroupAndRule) {
       {{{rule::FoundationBase, 1}}, {PileGroup::Foundation, 0}, "", "010"},
       {{{rule::FoundationBase, 13}}, {PileGroup::Foundation, 0}, "", "011"},
       {{{rule::FoundationBase, 7}}, {PileGroup::Foundation, 0}, "", "017"},
-      {{{rule::FoundationBase, rule::kS}}, {PileGroup::Foundation, 0}, "", "004"},
+      {{{rule::FoundationBase, SpaceCode(SpaceRule::CompletedSuitsDown)}}, {PileGroup::Foundation, 0}, "", "004"},
       {{{rule::FoundationBuild, 10}}, {PileGroup::Foundation, 0}, "", "003"},
       {{{rule::TableauSpace, 13}}, {PileGroup::Tableau, 0}, "", "011"},
       {{{rule::TableauSpace, -1}}, {PileGroup::Tableau, 0}, "", "004"},

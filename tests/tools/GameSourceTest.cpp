@@ -5,6 +5,7 @@
 #include "core/BuildRule.h"
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
+#include "core/SpaceRule.h"
 #include "support/RunCommand.h"
 #include "support/TestSupport.h"
 
@@ -219,7 +220,7 @@ TEST(GameSource, DumpGivesSourcesThatCompileToTheSameBytes) {
   EXPECT_EQ(again[0].first, "007.game");
   EXPECT_EQ(again[2].second.entry.rules, first.entry.rules);
   EXPECT_EQ(WriteCatalogueFile(BuildCatalogue(again, errors)), file);
-  EXPECT_NE(DumpCatalogue(SplitLines(file))[0].second.find("TableauSpace = 13*2\n"), std::string::npos);
+  EXPECT_NE(DumpCatalogue(SplitLines(file))[0].second.find("TableauSpace = king-only*2\n"), std::string::npos);
   EXPECT_NE(DumpCatalogue(SplitLines(file))[0].second.find("OwnDesign = yes\n"), std::string::npos);
   EXPECT_TRUE(again[0].second.entry.ownDesign);
   EXPECT_FALSE(again[2].second.entry.ownDesign);
@@ -269,6 +270,27 @@ TEST(GameSource, FamiliesAndBuildRulesAreWrittenByName) {
         DumpCatalogue(SplitLines(WriteCatalogueFile(BuildCatalogue({{"n.game", named}}, errors))))[0].second;
     const std::string line = build.value == BuildRule::AnySuit ? "any-suit*4" : std::string(build.name) + "*3 any-suit";
     EXPECT_NE(dumped.find("TableauBuild = " + line + "\n"), std::string::npos) << dumped;
+  }
+  // And what empty piles take, on the tableau and as the foundations' base.
+  for (const SpaceRuleName& space : SpaceRuleNames()) {
+    SCOPED_TRACE(space.name);
+    const std::string number = std::to_string(SpaceCode(space.value));
+    auto text = [&](const std::string& value) {
+      std::string game = kGood;
+      game.replace(game.find("MoveLimit = -1\n"), 15,
+                   "MoveLimit = -1\nTableauSpace = " + value + "*3 0\nFoundationBase = " + value + "\n");
+      return game;
+    };
+    std::vector<SourceError> errors;
+    const GameSource named = ParseGameSource("n.game", text(space.name), errors);
+    const GameSource numbered = ParseGameSource("n.game", text(number), errors);
+    ASSERT_TRUE(errors.empty()) << errors[0].message;
+    EXPECT_EQ(named.entry.rules, numbered.entry.rules);
+    const std::string dumped =
+        DumpCatalogue(SplitLines(WriteCatalogueFile(BuildCatalogue({{"n.game", named}}, errors))))[0].second;
+    // Nothing is what a rule left out holds: the dump leaves it out too.
+    if (space.value != SpaceRule::Nothing)
+      EXPECT_NE(dumped.find("TableauSpace = " + std::string(space.name) + "*3"), std::string::npos) << dumped;
   }
   std::vector<SourceError> errors;
   ParseGameSource("n.game", source("gap"), errors);

@@ -16,6 +16,7 @@
 //   TableauCount = 8            (any rule by its name)
 //   GameFamily = gaps           (a family of play by its name, or its number)
 //   TableauBuild = alternate-colours*7 (build rules by name too)
+//   TableauSpace = king-only*7  (and what empty piles take: TableauSpace, FoundationBase)
 //   TableauDealCount = 7*4 6*4  (per-pile rules: a list; v*n repeats v n times)
 //   Rules:
 //   The plain-English rules, to the end of the file.

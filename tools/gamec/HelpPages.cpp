@@ -13,6 +13,7 @@
 #include "core/RuleIndex.h"
 #include "core/RulesLoader.h"
 #include "core/Session.h"
+#include "core/SpaceRule.h"
 #include "core/TextStore.h"
 #include "platform/Messages.h"
 
@@ -154,7 +155,7 @@ std::string Building(const GameRules& rules, int piles) {
 // would hold any card does.
 bool HoldsAnyCard(const GameRules& rules, int pile) {
   const int space = rules[rule::TableauSpace + pile];
-  return space == -1 || space == rule::kV || rules[rule::FoundationBase] == -1;
+  return space == -1 || space == SpaceCode(SpaceRule::SingleCard) || rules[rule::FoundationBase] == -1;
 }
 
 std::string Moving(const GameRules& rules, int piles) {
@@ -196,19 +197,40 @@ std::string Moving(const GameRules& rules, int piles) {
 }
 
 std::string EmptyRule(int value) {
-  switch (value) {
-    case -1: return "any card or group";
-    case 0: return "nothing: they stay empty";
-    case 13: return "a King only, or a group led by a King";
-    case 91: return "only the rank just below the foundations' base";
-    case rule::kV: return "any single card";
-    case rule::kW: return "a card from the stock or the waste";
-    case rule::kX: return "a card that does not come from the tableau";
-    default:
-      if (value >= 1 && value <= 12)
-        return std::string(value == 1 || value == 8 ? "an " : "a ") + RankName(value) + " only";
-      return "by rules of their own";
+  const std::optional<SpaceRule> rule = SpaceRuleOf(value);
+  if (!rule) return "nothing: they stay empty";
+  using enum SpaceRule;
+  switch (*rule) {
+    case AnyCard: return "any card or group";
+    case Nothing:
+    case CompletedRunsDown:
+    case CompletedSuitsDown:
+    case CompletedSuitsUp: return "nothing: they stay empty";
+    case KingOnly: return "a King only, or a group led by a King";
+    case AceOnly:
+    case TwoOnly:
+    case ThreeOnly:
+    case FourOnly:
+    case FiveOnly:
+    case SixOnly:
+    case SevenOnly:
+    case EightOnly:
+    case NineOnly:
+    case TenOnly:
+    case JackOnly:
+    case QueenOnly: return std::string(value == 1 || value == 8 ? "an " : "a ") + RankName(value) + " only";
+    case AcesColoursBalanced: return "an Ace only, as many red Aces as black on the piles of this rule";
+    case KingsSuitsApart: return "a King of a suit that no other pile of this rule holds, red and black kept even";
+    case AcesSuitsApart: return "an Ace of a suit that no other pile of this rule holds, red and black kept even";
+    case TwosSuitsApart: return "a Two of a suit that no other pile of this rule holds, red and black kept even";
+    case SingleCard: return "any single card";
+    case FromStockOrWaste: return "a card from the stock or the waste";
+    case NotFromTableau: return "a card that does not come from the tableau";
+    case SameRankAsFoundations: return "a card of the rank the foundations began with";
+    case SameRankAsFoundationsNotFromTableau:
+      return "a card of the rank the foundations began with, not from the tableau";
   }
+  return "nothing: they stay empty";
 }
 
 // Build codes that decide for themselves what an empty pile takes.
@@ -232,9 +254,9 @@ std::string Foundations(const GameRules& rules) {
   const int count = rules[GameRules::kFoundationCount];
   const int base = rules[rule::FoundationBase];
   std::string text = Plural(count, "foundation", "foundations");
-  if (base == rule::kR || base == rule::kS)
+  if (base == SpaceCode(SpaceRule::CompletedRunsDown) || base == SpaceCode(SpaceRule::CompletedSuitsDown))
     return text + ": a whole suit in sequence from King down to Ace, face up on a pile, leaves it for a foundation";
-  if (base == rule::kUnderscore)
+  if (base == SpaceCode(SpaceRule::CompletedSuitsUp))
     return text + ": a whole suit in sequence from Ace up to King, face up on a pile, leaves it for a foundation";
   const auto code = Common(rules, rule::FoundationBuild, count);
   const auto direction = Common(rules, rule::FoundationDirection, count);

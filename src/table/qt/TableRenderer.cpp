@@ -9,6 +9,7 @@
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
 #include "core/Session.h"
+#include "core/SpaceRule.h"
 #include "engine/FamilyDisplays.h"
 #include "engine/SelectionTests.h"
 #include "table/Layout.h"
@@ -22,15 +23,15 @@ QString RankMark(int code) {
   switch (code) {
     case 1:
     case 58:
-    case rule::kQ:
-    case rule::kU: return "010";
+    case SpaceCode(SpaceRule::AcesColoursBalanced):
+    case SpaceCode(SpaceRule::AcesSuitsApart): return "010";
     case 2:
-    case rule::kZ: return "012";
+    case SpaceCode(SpaceRule::TwosSuitsApart): return "012";
     case 11: return "006";
     case 12: return "003";
     case 13:
     case 64:
-    case rule::kT: return "011";
+    case SpaceCode(SpaceRule::KingsSuitsApart): return "011";
     default:
       if (code >= 3 && code <= 10) return QString("%1").arg(code + 10, 3, 10, QChar('0'));
       return {};
