@@ -87,6 +87,9 @@ class Engine final : public PlayEngine {
   void SelectCard(int card, const std::string& pile, const Rect& rect);
   void SelectForSum(int card, const Rect& rect);
   bool CanDiscard(int card, int pile) const;
+  // The top card of column `pile` pressed to go to the discards, where it
+  // goes when it may; a beep when it may not.
+  void DiscardPressed(const HitResult& hit, int pile);
 
   // Autoplay and quick moves.
   void ToggleAutoplay();
@@ -169,9 +172,6 @@ class Engine final : public PlayEngine {
   void RedealProcedure(int kind);
   bool AddDeals(const std::string& name);
   void FollowRelease();
-  // The tableau press of Golf, Fourteen Out, Pyramid, Black Hole, Relaxed
-  // Golf and Chain Crossing; false when the family takes no such press.
-  bool FamilyTableauPress(int button, const HitResult& hit);
   // Appends the card to the selection, or takes it out; true when appended.
   bool ToggleSelected(int card);
   void CompleteSelection(bool refill);
@@ -187,7 +187,6 @@ class Engine final : public PlayEngine {
   void SendToSecondWaste(int card, const Rect& from);
   bool GapDrop(int card, const Rect& drag, int row);
   bool RowStackDrop(int card, const Rect& drag);
-  int MemoryScore(PlayFamily family);
 
   Session& s_;
   PlayPorts p_;

@@ -11,6 +11,7 @@
 #include "core/Session.h"
 #include "engine/Engine.h"
 #include "engine/Legality.h"
+#include "engine/families/FamilyPlay.h"
 #include "table/Layout.h"
 
 namespace cardoria {
@@ -246,7 +247,9 @@ void Engine::Press(int button, bool ctrl, int x, int y, const HitResult& hit) {
   if (MemoryPress(button, hit)) return;
 
   const auto ref = ParsePileName(hit.pile);
-  if (ref && ref->group == PileGroup::Tableau && hit.card > 0 && FamilyTableauPress(button, hit)) return;
+  if (ref && ref->group == PileGroup::Tableau && hit.card > 0 &&
+      FamilyPlayOf(family).TableauPress(*this, s_, button, hit))
+    return;
   int lift = 0;
   Rect liftRect = hit.rect;
   bool peeked = false;

@@ -332,17 +332,6 @@ void Engine::MemoryTimedAction() {
   DiscardRedo(s_);
 }
 
-int Engine::MemoryScore(PlayFamily family) {
-  const int penalty = PenaltyCount();
-  const int pairs = PileCardCount(s_.piles.Pile(PileGroup::Stock, kSecondWasteItem)) / 2;
-  switch (family) {
-    case PlayFamily::AceToKing: return 15 * ExtendRun(0) - 52 - penalty;
-    case PlayFamily::Pairs: return -2 * penalty - 52 + 10 * pairs;
-    case PlayFamily::Concentration: return -penalty - 52 + 7 * pairs;
-    default: return -s_.rules[rule::CardCount] + 10 * CountTwinMatches(false);
-  }
-}
-
 void Engine::ShowMemoryEnd(bool won) {
   const PlayFamily family = FamilyOf(s_.rules);
   MemoryEnd end;

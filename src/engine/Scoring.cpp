@@ -1,8 +1,9 @@
-// The win check, the score, the game clock and the end of a game; Undo and
-// Redo from the menu.
+// The win check and the score (as the family of play has them), the game
+// clock and the end of a game; Undo and Redo from the menu.
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/Cards.h"
 #include "core/PlayFamily.h"
@@ -10,39 +11,11 @@
 #include "core/Session.h"
 #include "engine/Engine.h"
 #include "engine/Legality.h"
+#include "engine/families/FamilyPlay.h"
 
 namespace cardoria {
 
 namespace {
-
-const std::string& Tableau(const Session& s, int i) { return s.piles.Pile(PileGroup::Tableau, i); }
-
-// The cards of the row of stacks that lie under another card.
-int CoveredInRow(const Session& s) {
-  if (Tableaus(s) < 1) return 0;
-  const std::string& row = Tableau(s, 0);
-  int covered = 0;
-  for (int i = 0; i < PileCardCount(row); ++i)
-    if (CardAt(row, i) > 0 && s.cards.IsFaceDown(CardAt(row, i))) ++covered;
-  return covered;
-}
-
-bool StockAndWasteEmpty(const Session& s) {
-  return s.piles.Pile(PileGroup::Stock, kStockItem).empty() && s.piles.Pile(PileGroup::Stock, kWasteItem).empty();
-}
-
-// The run of pile text from its second card upward in the first card's suit.
-int RunAfterTwo(const std::string& pile) {
-  const int count = PileCardCount(pile);
-  if (count < 1 || CardRank(CardAt(pile, 0)) != 2) return -1;
-  int run = 0;
-  for (int k = 1; k + 1 < count; ++k) {
-    const int card = CardAt(pile, k), below = CardAt(pile, k - 1);
-    if (CardSuit(card) != CardSuit(CardAt(pile, 0)) || CardRank(card) != CardRank(below) + 1) break;
-    ++run;
-  }
-  return run;
-}
 
 class EngineUndoViewImpl final : public UndoView {
  public:
@@ -73,99 +46,14 @@ int StandardScore(const Session& session) {
   return score;
 }
 
-bool Engine::CheckWin() const {
-  const PlayFamily family = FamilyOf(s_.rules);
-  const int n = Tableaus(s_);
-  auto allTableau = [&](auto test) {
-    for (int i = 0; i < n; ++i)
-      if (!test(Tableau(s_, i))) return false;
-    return true;
-  };
-  auto reservesEmpty = [&] {
-    for (int r = 0; r < Reserves(s_); ++r)
-      if (!s_.piles.Pile(PileGroup::Reserve, r).empty()) return false;
-    return true;
-  };
-  switch (family) {
-    case PlayFamily::Accordion:
-      return StockAndWasteEmpty(s_) && n >= 1 && CoveredInRow(s_) + 1 == PileCardCount(Tableau(s_, 0));
-    case PlayFamily::PokerSquares: return allTableau([](const std::string& p) { return !p.empty(); });
-    case PlayFamily::MarriageRow:
-    case PlayFamily::RoyalMarriage:
-      return s_.piles.Pile(PileGroup::Stock, kStockItem).empty() && PileCardCount(Tableau(s_, 0)) <= 4;
-    case PlayFamily::SalicLaw: return allTableau([](const std::string& p) { return PileCardCount(p) == 1; });
-    case PlayFamily::AcesUp:
-      return s_.piles.Pile(PileGroup::Stock, kStockItem).empty() &&
-             allTableau([](const std::string& p) { return PileCardCount(p) == 1 && CardRank(TopCard(p)) == 1; });
-    case PlayFamily::Gaps: {
-      const std::string& first = Tableau(s_, 0);
-      if (first.size() < 3 || first.substr(first.size() - 3) != "000") return false;
-      // Each row is its suit from the 2 up with the hole last, as the score
-      // counts it.
-      return allTableau([](const std::string& p) {
-        const int count = PileCardCount(p);
-        if (count < 2 || CardAt(p, 0) <= 0 || CardRank(CardAt(p, 0)) != 2) return false;
-        for (int k = 1; k + 1 < count; ++k) {
-          if (CardAt(p, k) <= 0 || CardSuit(CardAt(p, k)) != CardSuit(CardAt(p, k - 1)) ||
-              CardRank(CardAt(p, k)) != CardRank(CardAt(p, k - 1)) + 1)
-            return false;
-        }
-        return true;
-      });
-    }
-    case PlayFamily::EightPuzzle:
-    case PlayFamily::PegSolitaire:
-    case PlayFamily::AceToKing:
-    case PlayFamily::Pairs:
-    case PlayFamily::Concentration: return s_.store.GetInt(pos::kScore, 6) >= s_.rules[rule::WinScore];
-    case PlayFamily::Pyramid:
-      return StockAndWasteEmpty(s_) && reservesEmpty() && allTableau([](const std::string& p) {
-               for (int k = 0; k < PileCardCount(p); ++k)
-                 if (CardAt(p, k) != 0) return false;
-               return true;
-             });
-    default:
-      return StockAndWasteEmpty(s_) && reservesEmpty() && allTableau([](const std::string& p) { return p.empty(); });
-  }
-}
+bool Engine::CheckWin() const { return FamilyPlayOf(FamilyOf(s_.rules)).Won(s_); }
 
 void Engine::UpdateScore(Session&) { UpdateScore(); }
 
 void Engine::UpdateScore() {
-  const GameRules& r = s_.rules;
-  const PlayFamily family = FamilyOf(r);
-  int score = 0;
-  switch (family) {
-    // Every card that a stack covers counts as a card played.
-    case PlayFamily::Accordion: score = 5 * r[rule::ScoreBase] - r[rule::CardCount] + 5 * CoveredInRow(s_); break;
-    case PlayFamily::Gaps: {
-      score = 5 * r[rule::ScoreBase] - r[rule::CardCount];
-      for (int i = 0; i < Tableaus(s_); ++i) {
-        const int run = RunAfterTwo(Tableau(s_, i));
-        if (run >= 0) score += 5 + 5 * run;
-      }
-      break;
-    }
-    case PlayFamily::EightPuzzle: {
-      score = -r[rule::CardCount];
-      for (int i = 0; i < Tableaus(s_); ++i) {
-        const std::string& pile = Tableau(s_, i);
-        if (pile.empty() || (CardAt(pile, 0) != i + 1 && CardAt(pile, 0) != i + 14)) break;
-        score += 10;
-      }
-      break;
-    }
-    case PlayFamily::PegSolitaire:
-      score = -r[rule::CardCount] + 10 * PileCardCount(s_.piles.Pile(PileGroup::Stock, kSecondWasteItem));
-      break;
-    case PlayFamily::AceToKing:
-    case PlayFamily::Pairs:
-    case PlayFamily::ForgetMeNot:
-    case PlayFamily::Concentration: score = MemoryScore(family); break;
-    case PlayFamily::PokerSquares: return ScorePokerGrid(-1);
-    default: score = StandardScore(s_); break;
-  }
-  s_.store.Set(pos::kScore, 6, std::to_string(score));
+  const std::optional<int> score = FamilyPlayOf(FamilyOf(s_.rules)).Score(*this, s_);
+  if (!score) return;
+  s_.store.Set(pos::kScore, 6, std::to_string(*score));
   p_.view.ShowScore(s_.store.Get(pos::kScore, 6));
 }
 

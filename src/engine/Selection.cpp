@@ -126,42 +126,19 @@ bool Engine::CanDiscard(int card, int pile) const {
   return DiscardFits(s_, card, TopCard(s_.piles.Pile(PileGroup::Stock, kSecondWasteItem)), pile);
 }
 
-bool Engine::FamilyTableauPress(int button, const HitResult& hit) {
-  const PlayFamily family = FamilyOf(s_.rules);
-  const int pile = TableauPileOf(s_, hit.card);
-  const bool top = pile >= 0 && TopCard(s_.piles.Pile(PileGroup::Tableau, pile)) == hit.card;
-  switch (family) {
-    case PlayFamily::ChainCrossing: SelectForSum(hit.card, hit.rect); return true;
-    case PlayFamily::FourteenOut:
-      if (button != kLeftButton) return false;
-      if (top) SelectForSum(hit.card, hit.rect);
-      return true;
-    case PlayFamily::Pyramid:
-      if (button != kLeftButton) return false;
-      if (IsFreeInPyramid(s_, hit.card)) SelectForSum(hit.card, hit.rect);
-      return true;
-    case PlayFamily::Golf:
-    case PlayFamily::BlackHole:
-    case PlayFamily::RelaxedGolf: {
-      if (button != kLeftButton) return false;
-      if (!top) return true;
-      if (!CanDiscard(hit.card, pile)) {
-        p_.view.Beep();
-        return true;
-      }
-      // The card is lifted as if to be carried, and sent on at once.
-      Lift(hit.card, hit.rect);
-      const PileRef second{PileGroup::Stock, kSecondWasteItem};
-      if (s_.store.Get(pos::kCardsAnimate, 1) != "N")
-        p_.view.FlyCard(hit.card, s_.drag.dragRect, TopCardRect(s_, second));
-      ExecuteMove(hit.card, "Waste");
-      s_.drag.draggedCard = 0;
-      s_.drag.groupTopCard = 0;
-      if (s_.values.Flag(kGameWon)) EndGame();
-      return true;
-    }
-    default: return false;
+void Engine::DiscardPressed(const HitResult& hit, int pile) {
+  if (!CanDiscard(hit.card, pile)) {
+    p_.view.Beep();
+    return;
   }
+  // The card is lifted as if to be carried, and sent on at once.
+  Lift(hit.card, hit.rect);
+  const PileRef second{PileGroup::Stock, kSecondWasteItem};
+  if (s_.store.Get(pos::kCardsAnimate, 1) != "N") p_.view.FlyCard(hit.card, s_.drag.dragRect, TopCardRect(s_, second));
+  ExecuteMove(hit.card, "Waste");
+  s_.drag.draggedCard = 0;
+  s_.drag.groupTopCard = 0;
+  if (s_.values.Flag(kGameWon)) EndGame();
 }
 
 void Engine::CompleteSelection(bool refill) {

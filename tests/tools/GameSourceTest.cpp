@@ -289,8 +289,9 @@ TEST(GameSource, FamiliesAndBuildRulesAreWrittenByName) {
     const std::string dumped =
         DumpCatalogue(SplitLines(WriteCatalogueFile(BuildCatalogue({{"n.game", named}}, errors))))[0].second;
     // Nothing is what a rule left out holds: the dump leaves it out too.
-    if (space.value != SpaceRule::Nothing)
+    if (space.value != SpaceRule::Nothing) {
       EXPECT_NE(dumped.find("TableauSpace = " + std::string(space.name) + "*3"), std::string::npos) << dumped;
+    }
   }
   std::vector<SourceError> errors;
   ParseGameSource("n.game", source("gap"), errors);

@@ -1,0 +1,81 @@
+#include "engine/families/FamilyPlay.h"
+
+#include "core/RuleIndex.h"
+#include "engine/Engine.h"
+#include "engine/families/Families.h"
+#include "engine/families/FamilyTests.h"
+
+namespace cardoria {
+
+bool family::WonByScore(const Session& s) { return s.store.GetInt(pos::kScore, 6) >= s.rules[rule::WinScore]; }
+
+bool FamilyPlay::Won(const Session& s) const {
+  using namespace family;
+  return StockAndWasteEmpty(s) && ReservesEmpty(s) && AllTableau(s, [](const std::string& p) { return p.empty(); });
+}
+
+std::optional<int> FamilyPlay::Score(Engine&, const Session& s) const { return StandardScore(s); }
+
+bool FamilyPlay::TableauPress(Engine&, const Session&, int, const HitResult&) const { return false; }
+
+const FamilyPlay& FamilyPlayOf(PlayFamily family) {
+  static const FamilyPlay standard;
+  static const family::RowOfStacks rowOfStacks;
+  static const family::ShrinkingRow shrinkingRow;
+  static const family::OneCardPerColumn oneCardPerColumn;
+  static const family::AcesLeft acesLeft;
+  static const family::Gaps gaps;
+  static const family::SlidingBoard slidingBoard;
+  static const family::PegBoard pegBoard;
+  static const family::PokerGrid pokerGrid;
+  static const family::RunFromAce runFromAce;
+  static const family::MatchedPairs pairs{2, 10};
+  static const family::MatchedPairs concentration{1, 7};
+  static const family::Twins twins;
+  static const family::Pyramid pyramid;
+  static const family::TopCardSums topCardSums;
+  static const family::Chains chains;
+  static const family::Discards discards;
+  switch (family) {
+    case PlayFamily::Accordion: return rowOfStacks;
+    case PlayFamily::MarriageRow:
+    case PlayFamily::RoyalMarriage: return shrinkingRow;
+    case PlayFamily::SalicLaw: return oneCardPerColumn;
+    case PlayFamily::AcesUp: return acesLeft;
+    case PlayFamily::Gaps: return gaps;
+    case PlayFamily::EightPuzzle: return slidingBoard;
+    case PlayFamily::PegSolitaire: return pegBoard;
+    case PlayFamily::PokerSquares: return pokerGrid;
+    case PlayFamily::AceToKing: return runFromAce;
+    case PlayFamily::Pairs: return pairs;
+    case PlayFamily::Concentration: return concentration;
+    case PlayFamily::ForgetMeNot: return twins;
+    case PlayFamily::Pyramid: return pyramid;
+    case PlayFamily::FourteenOut: return topCardSums;
+    case PlayFamily::ChainCrossing: return chains;
+    case PlayFamily::Golf:
+    case PlayFamily::BlackHole:
+    case PlayFamily::RelaxedGolf: return discards;
+    case PlayFamily::Standard:
+    case PlayFamily::Fifteens:
+    case PlayFamily::Thirteens:
+    case PlayFamily::MonteCarlo:
+    case PlayFamily::Calculation:
+    case PlayFamily::Frog:
+    case PlayFamily::Nestor:
+    case PlayFamily::SimplePairs:
+    case PlayFamily::Elevens:
+    case PlayFamily::Eighteens:
+    case PlayFamily::Decade:
+    case PlayFamily::MultiplesOfSeven:
+    case PlayFamily::Nines:
+    case PlayFamily::PatientPairs:
+    case PlayFamily::HiddenElevens:
+    case PlayFamily::HitOrMiss:
+    case PlayFamily::PerpetualMotion:
+    case PlayFamily::JacksAndKings: return standard;
+  }
+  return standard;
+}
+
+}  // namespace cardoria

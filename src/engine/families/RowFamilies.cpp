@@ -1,0 +1,44 @@
+// The families played on rows: the row of stacks, the rows that shrink to
+// their ends, a lone card in each column, the Aces left alone.
+
+#include "core/RuleIndex.h"
+#include "engine/families/Families.h"
+#include "engine/families/FamilyTests.h"
+
+namespace cardoria::family {
+
+namespace {
+
+// The cards of the row of stacks that lie under another card.
+int CoveredInRow(const Session& s) {
+  if (Tableaus(s) < 1) return 0;
+  const std::string& row = Tableau(s, 0);
+  int covered = 0;
+  for (int i = 0; i < PileCardCount(row); ++i)
+    if (CardAt(row, i) > 0 && s.cards.IsFaceDown(CardAt(row, i))) ++covered;
+  return covered;
+}
+
+}  // namespace
+
+bool RowOfStacks::Won(const Session& s) const {
+  return StockAndWasteEmpty(s) && Tableaus(s) >= 1 && CoveredInRow(s) + 1 == PileCardCount(Tableau(s, 0));
+}
+
+// Every card that a stack covers counts as a card played.
+std::optional<int> RowOfStacks::Score(Engine&, const Session& s) const {
+  return 5 * s.rules[rule::ScoreBase] - s.rules[rule::CardCount] + 5 * CoveredInRow(s);
+}
+
+bool ShrinkingRow::Won(const Session& s) const { return StockEmpty(s) && PileCardCount(Tableau(s, 0)) <= 4; }
+
+bool OneCardPerColumn::Won(const Session& s) const {
+  return AllTableau(s, [](const std::string& p) { return PileCardCount(p) == 1; });
+}
+
+bool AcesLeft::Won(const Session& s) const {
+  return StockEmpty(s) &&
+         AllTableau(s, [](const std::string& p) { return PileCardCount(p) == 1 && CardRank(TopCard(p)) == 1; });
+}
+
+}  // namespace cardoria::family
