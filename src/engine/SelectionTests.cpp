@@ -1,8 +1,6 @@
 #include "engine/SelectionTests.h"
 #include "engine/Legality.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <tuple>
 
@@ -10,6 +8,7 @@
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
 #include "core/Session.h"
+#include "engine/families/FamilyPlay.h"
 #include "table/Layout.h"
 
 namespace cardoria {
@@ -22,55 +21,6 @@ bool HolesOnly(const std::string& pile) {
   for (int k = 0; k < PileCardCount(pile); ++k)
     if (CardAt(pile, k) != 0) return false;
   return true;
-}
-
-// Jack, Queen and King count 10 in Decade.
-int TenValue(int card) { return std::min(CardRank(card), 10); }
-
-int RankSum(const std::vector<int>& cards) {
-  int sum = 0;
-  for (int card : cards) sum += CardRank(card);
-  return sum;
-}
-
-struct Split {
-  std::vector<int> low, high;
-};
-// Cards up to `lowest` and cards above it.
-Split SplitAt(const std::vector<int>& cards, int lowest) {
-  Split split;
-  for (int card : cards) (CardRank(card) <= lowest ? split.low : split.high).push_back(card);
-  return split;
-}
-
-bool RanksDistinct(const std::vector<int>& cards) {
-  std::array<int, 14> seen{};
-  for (int card : cards) {
-    const int rank = CardRank(card);
-    if (rank < 1) continue;
-    if (seen[static_cast<std::size_t>(rank)]++ > 0) return false;
-  }
-  return true;
-}
-
-bool AllOneRank(const std::vector<int>& cards) {
-  return std::all_of(cards.begin(), cards.end(), [&](int c) { return CardRank(c) == CardRank(cards.front()); });
-}
-
-bool IsTopOfItsPile(const Session& s, int card) {
-  const int pile = TableauPileOf(s, card);
-  return pile >= 0 && TopCard(Tableau(s, pile)) == card;
-}
-
-// Low cards and court cards never mix; at most two low cards; court cards of
-// different ranks only (Elevens, Nines and Hidden Elevens).
-bool LowOrDistinctCourt(const Split& split) {
-  if (!split.low.empty() && !split.high.empty()) return false;
-  return split.low.size() <= 2 && RanksDistinct(split.high);
-}
-
-bool OneOfEachAbove(const Split& split, int lowest) {
-  return split.low.empty() && static_cast<int>(split.high.size()) == 13 - lowest && RanksDistinct(split.high);
 }
 
 // Code positions in tableau pile 1 of the first selected card and of the
@@ -198,87 +148,12 @@ ChainState IsChainValid(const Session& session) {
 }
 
 bool SelectionAccepted(const Session& session, int pressed) {
-  const std::vector<int> cards = SelectedCards(session);
-  const int sum = session.rules[rule::PairingSum];
-  switch (FamilyOf(session.rules)) {
-    case PlayFamily::Fifteens: {
-      const Split split = SplitAt(cards, 9);
-      if (sum == 15) {
-        // Fifteens: low cards that stay within fifteen, or court cards and tens of different ranks.
-        if (!split.low.empty() && !split.high.empty()) return false;
-        return RankSum(split.low) <= 15 && RanksDistinct(split.high);
-      }
-      if (!split.high.empty() && !(split.low.empty() && AllOneRank(split.high))) return false;
-      return !(sum == 10 && !split.low.empty() && split.low.size() > 2);
-    }
-    case PlayFamily::Thirteens: return cards.size() <= 2;
-    case PlayFamily::Nestor:
-    case PlayFamily::SimplePairs:
-      return IsTopOfItsPile(session, pressed) && cards.size() <= 2 && (cards.size() < 2 || AllOneRank(cards));
-    case PlayFamily::Elevens: return LowOrDistinctCourt(SplitAt(cards, 10));
-    case PlayFamily::Eighteens: {
-      const Split split = SplitAt(cards, 10);
-      const bool ace = std::any_of(cards.begin(), cards.end(), [](int c) { return CardRank(c) == 1; });
-      return cards.size() <= 4 && split.high.size() <= 1 && split.low.size() <= 3 && (!ace || cards.size() == 1) &&
-             RanksDistinct(cards);
-    }
-    case PlayFamily::MarriageRow:
-    case PlayFamily::RoyalMarriage: {
-      if (IsFamily(session.rules, PlayFamily::RoyalMarriage) &&
-          std::any_of(cards.begin(), cards.end(), [](int c) { return c == 12 || c == 13; }))
-        return false;
-      return cards.size() <= 2 && IsUnbrokenRun(session);
-    }
-    case PlayFamily::MultiplesOfSeven: return cards.size() <= 3 && IsUnbrokenRun(session);
-    case PlayFamily::Nines: return LowOrDistinctCourt(SplitAt(cards, 9));
-    case PlayFamily::PatientPairs:
-      return !session.cards.IsFaceDown(pressed) && cards.size() <= 2 && (cards.size() < 2 || AllOneRank(cards));
-    case PlayFamily::HiddenElevens:
-      return !session.cards.IsFaceDown(pressed) && cards.size() <= 3 && LowOrDistinctCourt(SplitAt(cards, 10));
-    default: return true;
-  }
+  return FamilyPlayOf(FamilyOf(session.rules)).AcceptsSelection(session, SelectedCards(session), pressed);
 }
 
 bool SelectionComplete(const Session& session) {
   const std::vector<int> cards = SelectedCards(session);
-  if (cards.empty()) return false;
-  const int target = session.rules[rule::PairingSum];
-  switch (FamilyOf(session.rules)) {
-    case PlayFamily::Fifteens: {
-      const Split split = SplitAt(cards, 9);
-      if (target == 15) return split.high.empty() ? RankSum(cards) == 15 : OneOfEachAbove(split, 9);
-      if (split.low.empty()) return cards.size() == 4 && AllOneRank(cards);
-      if (!split.high.empty()) return false;
-      return target == 10 && cards.size() == 2 && RankSum(cards) == 10;
-    }
-    case PlayFamily::Nestor:
-    case PlayFamily::SimplePairs:
-    case PlayFamily::PatientPairs: return cards.size() == 2 && AllOneRank(cards);
-    case PlayFamily::Elevens:
-    case PlayFamily::HiddenElevens: {
-      const Split split = SplitAt(cards, 10);
-      return (split.high.empty() && cards.size() == 2 && RankSum(cards) == 11) || OneOfEachAbove(split, 10);
-    }
-    case PlayFamily::Eighteens: {
-      if (cards.size() == 1) return CardRank(cards.front()) == 1;
-      const Split split = SplitAt(cards, 10);
-      return cards.size() == 4 && split.high.size() == 1 && RankSum(split.low) == 18 &&
-             std::all_of(split.low.begin(), split.low.end(), [](int c) { return CardRank(c) >= 2; });
-    }
-    case PlayFamily::Decade: {
-      int value = 0;
-      for (int card : cards) value += TenValue(card);
-      return (value == 10 || value == 20 || value == 30) && cards.size() >= 2 && IsUnbrokenRun(session);
-    }
-    case PlayFamily::MarriageRow:
-    case PlayFamily::RoyalMarriage: return IsUnbrokenRun(session) && OuterCardsMatch(session);
-    case PlayFamily::MultiplesOfSeven: return RankSum(cards) > 0 && RankSum(cards) % 7 == 0;
-    case PlayFamily::Nines: {
-      const Split split = SplitAt(cards, 9);
-      return (split.high.empty() && cards.size() <= 2 && RankSum(cards) == 9) || OneOfEachAbove(split, 9);
-    }
-    default: return RankSum(cards) == target;
-  }
+  return !cards.empty() && FamilyPlayOf(FamilyOf(session.rules)).SelectionComplete(session, cards);
 }
 
 bool MonteCarloPair(const Session& session, int pressed) {

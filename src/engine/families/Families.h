@@ -2,18 +2,17 @@
 // The classes of the families that differ from the standard game, for the
 // lookup of FamilyPlay.cpp. Each is defined in the file of its kind.
 
+#include <vector>
+
 #include "engine/families/FamilyPlay.h"
 
 namespace cardoria::family {
 
-// Rows: the row of stacks, the rows that shrink to their ends, the game won
-// by a lone card in each column and the one won by the Aces left alone.
+// Rows: the row of stacks, the game won by a lone card in each column and
+// the one won by the Aces left alone.
 struct RowOfStacks final : FamilyPlay {
   bool Won(const Session& s) const override;
   std::optional<int> Score(Engine& engine, const Session& s) const override;
-};
-struct ShrinkingRow final : FamilyPlay {
-  bool Won(const Session& s) const override;
 };
 struct OneCardPerColumn final : FamilyPlay {
   bool Won(const Session& s) const override;
@@ -71,6 +70,56 @@ struct Chains final : FamilyPlay {
 };
 struct Discards final : FamilyPlay {
   bool TableauPress(Engine& engine, const Session& s, int button, const HitResult& hit) const override;
+};
+
+// Pairing: the groups each family takes away, selected card by card.
+struct Fifteens final : FamilyPlay {
+  bool AcceptsSelection(const Session& s, const std::vector<int>& cards, int pressed) const override;
+  bool SelectionComplete(const Session& s, const std::vector<int>& cards) const override;
+};
+struct Thirteens final : FamilyPlay {
+  bool AcceptsSelection(const Session& s, const std::vector<int>& cards, int pressed) const override;
+};
+// Pairs of one rank from the tops of the piles, or from any face-up card.
+struct TopPairs final : FamilyPlay {
+  bool AcceptsSelection(const Session& s, const std::vector<int>& cards, int pressed) const override;
+  bool SelectionComplete(const Session& s, const std::vector<int>& cards) const override;
+};
+struct FaceUpPairs final : FamilyPlay {
+  bool AcceptsSelection(const Session& s, const std::vector<int>& cards, int pressed) const override;
+  bool SelectionComplete(const Session& s, const std::vector<int>& cards) const override;
+};
+// Two cards that make eleven, or a Jack, Queen and King; `faceUpOnly` where
+// some cards lie face down.
+struct Elevens final : FamilyPlay {
+  explicit Elevens(bool faceUpOnly) : faceUpOnly(faceUpOnly) {}
+  bool AcceptsSelection(const Session& s, const std::vector<int>& cards, int pressed) const override;
+  bool SelectionComplete(const Session& s, const std::vector<int>& cards) const override;
+  bool faceUpOnly;
+};
+struct Eighteens final : FamilyPlay {
+  bool AcceptsSelection(const Session& s, const std::vector<int>& cards, int pressed) const override;
+  bool SelectionComplete(const Session& s, const std::vector<int>& cards) const override;
+};
+struct Decade final : FamilyPlay {
+  bool SelectionComplete(const Session& s, const std::vector<int>& cards) const override;
+};
+// The row that shrinks to its two ends; `royal` keeps the Queen and King of
+// hearts out of every marriage.
+struct Marriages final : FamilyPlay {
+  explicit Marriages(bool royal) : royal(royal) {}
+  bool Won(const Session& s) const override;
+  bool AcceptsSelection(const Session& s, const std::vector<int>& cards, int pressed) const override;
+  bool SelectionComplete(const Session& s, const std::vector<int>& cards) const override;
+  bool royal;
+};
+struct MultiplesOfSeven final : FamilyPlay {
+  bool AcceptsSelection(const Session& s, const std::vector<int>& cards, int pressed) const override;
+  bool SelectionComplete(const Session& s, const std::vector<int>& cards) const override;
+};
+struct Nines final : FamilyPlay {
+  bool AcceptsSelection(const Session& s, const std::vector<int>& cards, int pressed) const override;
+  bool SelectionComplete(const Session& s, const std::vector<int>& cards) const override;
 };
 
 }  // namespace cardoria::family

@@ -1,5 +1,6 @@
 #include "engine/families/FamilyPlay.h"
 
+#include "core/Cards.h"
 #include "core/RuleIndex.h"
 #include "engine/Engine.h"
 #include "engine/families/Families.h"
@@ -18,10 +19,17 @@ std::optional<int> FamilyPlay::Score(Engine&, const Session& s) const { return S
 
 bool FamilyPlay::TableauPress(Engine&, const Session&, int, const HitResult&) const { return false; }
 
+bool FamilyPlay::AcceptsSelection(const Session&, const std::vector<int>&, int) const { return true; }
+
+bool FamilyPlay::SelectionComplete(const Session& s, const std::vector<int>& cards) const {
+  int sum = 0;
+  for (int card : cards) sum += CardRank(card);
+  return sum == s.rules[rule::PairingSum];
+}
+
 const FamilyPlay& FamilyPlayOf(PlayFamily family) {
   static const FamilyPlay standard;
   static const family::RowOfStacks rowOfStacks;
-  static const family::ShrinkingRow shrinkingRow;
   static const family::OneCardPerColumn oneCardPerColumn;
   static const family::AcesLeft acesLeft;
   static const family::Gaps gaps;
@@ -36,10 +44,33 @@ const FamilyPlay& FamilyPlayOf(PlayFamily family) {
   static const family::TopCardSums topCardSums;
   static const family::Chains chains;
   static const family::Discards discards;
+  static const family::Fifteens fifteens;
+  static const family::Thirteens thirteens;
+  static const family::TopPairs topPairs;
+  static const family::FaceUpPairs faceUpPairs;
+  static const family::Elevens elevens{false};
+  static const family::Elevens hiddenElevens{true};
+  static const family::Eighteens eighteens;
+  static const family::Decade decade;
+  static const family::Marriages marriageRow{false};
+  static const family::Marriages royalMarriage{true};
+  static const family::MultiplesOfSeven multiplesOfSeven;
+  static const family::Nines nines;
   switch (family) {
     case PlayFamily::Accordion: return rowOfStacks;
-    case PlayFamily::MarriageRow:
-    case PlayFamily::RoyalMarriage: return shrinkingRow;
+    case PlayFamily::MarriageRow: return marriageRow;
+    case PlayFamily::RoyalMarriage: return royalMarriage;
+    case PlayFamily::Fifteens: return fifteens;
+    case PlayFamily::Thirteens: return thirteens;
+    case PlayFamily::Nestor:
+    case PlayFamily::SimplePairs: return topPairs;
+    case PlayFamily::PatientPairs: return faceUpPairs;
+    case PlayFamily::Elevens: return elevens;
+    case PlayFamily::HiddenElevens: return hiddenElevens;
+    case PlayFamily::Eighteens: return eighteens;
+    case PlayFamily::Decade: return decade;
+    case PlayFamily::MultiplesOfSeven: return multiplesOfSeven;
+    case PlayFamily::Nines: return nines;
     case PlayFamily::SalicLaw: return oneCardPerColumn;
     case PlayFamily::AcesUp: return acesLeft;
     case PlayFamily::Gaps: return gaps;
@@ -57,20 +88,9 @@ const FamilyPlay& FamilyPlayOf(PlayFamily family) {
     case PlayFamily::BlackHole:
     case PlayFamily::RelaxedGolf: return discards;
     case PlayFamily::Standard:
-    case PlayFamily::Fifteens:
-    case PlayFamily::Thirteens:
     case PlayFamily::MonteCarlo:
     case PlayFamily::Calculation:
     case PlayFamily::Frog:
-    case PlayFamily::Nestor:
-    case PlayFamily::SimplePairs:
-    case PlayFamily::Elevens:
-    case PlayFamily::Eighteens:
-    case PlayFamily::Decade:
-    case PlayFamily::MultiplesOfSeven:
-    case PlayFamily::Nines:
-    case PlayFamily::PatientPairs:
-    case PlayFamily::HiddenElevens:
     case PlayFamily::HitOrMiss:
     case PlayFamily::PerpetualMotion:
     case PlayFamily::JacksAndKings: return standard;

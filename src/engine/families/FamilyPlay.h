@@ -6,6 +6,7 @@
 // asking which family it is.
 
 #include <optional>
+#include <vector>
 
 #include "core/PlayFamily.h"
 
@@ -28,6 +29,13 @@ class FamilyPlay {
   // A press on a tableau card that the family plays itself (true), or
   // leaves to ordinary play (false, the default).
   virtual bool TableauPress(Engine& engine, const Session& session, int button, const HitResult& hit) const;
+
+  // Selection play. Whether the selected cards, the last pressed being
+  // `pressed`, may still grow into a group the family takes (by default
+  // always), and whether they are one (by default when their ranks add up
+  // to the pairing sum).
+  virtual bool AcceptsSelection(const Session& session, const std::vector<int>& cards, int pressed) const;
+  virtual bool SelectionComplete(const Session& session, const std::vector<int>& cards) const;
 };
 
 const FamilyPlay& FamilyPlayOf(PlayFamily family);

@@ -1,5 +1,5 @@
-// The families played on rows: the row of stacks, the rows that shrink to
-// their ends, a lone card in each column, the Aces left alone.
+// The families played on rows: the row of stacks, a lone card in each
+// column, the Aces left alone.
 
 #include "core/RuleIndex.h"
 #include "engine/families/Families.h"
@@ -29,8 +29,6 @@ bool RowOfStacks::Won(const Session& s) const {
 std::optional<int> RowOfStacks::Score(Engine&, const Session& s) const {
   return 5 * s.rules[rule::ScoreBase] - s.rules[rule::CardCount] + 5 * CoveredInRow(s);
 }
-
-bool ShrinkingRow::Won(const Session& s) const { return StockEmpty(s) && PileCardCount(Tableau(s, 0)) <= 4; }
 
 bool OneCardPerColumn::Won(const Session& s) const {
   return AllTableau(s, [](const std::string& p) { return PileCardCount(p) == 1; });
