@@ -146,6 +146,8 @@ class Engine final : public PlayEngine {
 
  private:
   bool ExecuteBranch(int card, const std::string& destination, bool& leftTableau);
+  // The score after `card` moved (-1: after no move in particular).
+  void UpdateScoreAfter(int moved);
   // The halves of a release: the held stock acts, then the lifted cards
   // land (`dropped`) or go back, and autoplay follows.
   void ReleaseStock();

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/FamilyRules.h"
 #include "engine/Legality.h"
+#include "engine/families/FamilyPlay.h"
 #include "table/Layout.h"
 
 namespace cardoria {
@@ -168,11 +169,8 @@ void Engine::AfterMove(int card, bool executed, bool leftTableau, bool stockWasF
   if (stockWasFull && stock.empty() && PileCardCount(s_.piles.Pile(PileGroup::Stock, kWasteItem)) <= 1)
     p_.view.RedrawPile({PileGroup::Stock, kStockItem});
   if (!executed) return;
-  if (IsFamily(s_.rules, PlayFamily::PokerSquares)) {
-    ScorePokerGrid(card);
-  } else {
-    UpdateScore();
-  }
+  const FamilyPlay& family = FamilyPlayOf(FamilyOf(s_.rules));
+  UpdateScoreAfter(card);
   if (leftTableau && !AutoplayActive()) AutoFaceUp();
   DiscardRedo(s_);
   const int moves = s_.positions[PositionTable::kMovesMade];
@@ -181,12 +179,7 @@ void Engine::AfterMove(int card, bool executed, bool leftTableau, bool stockWasF
     s_.positions.Set(PositionTable::kMovesMade, 2);
     ExecuteMove(0, "Fill_Tableaus");
   }
-  // These families are won by what is left on the table, which a move to a
-  // tableau pile or a reserve changes as much as one to a foundation.
-  const PlayFamily family = FamilyOf(s_.rules);
-  if (family == PlayFamily::SalicLaw || family == PlayFamily::AcesUp || family == PlayFamily::EightPuzzle ||
-      family == PlayFamily::PegSolitaire)
-    s_.values.SetFlag(kGameWon, CheckWin());
+  if (family.WonByAnyMove()) s_.values.SetFlag(kGameWon, CheckWin());
 }
 
 void Engine::RemoveJumpedCard(int source, int destination) {

@@ -50,8 +50,10 @@ bool Engine::CheckWin() const { return FamilyPlayOf(FamilyOf(s_.rules)).Won(s_);
 
 void Engine::UpdateScore(Session&) { UpdateScore(); }
 
-void Engine::UpdateScore() {
-  const std::optional<int> score = FamilyPlayOf(FamilyOf(s_.rules)).Score(*this, s_);
+void Engine::UpdateScore() { UpdateScoreAfter(-1); }
+
+void Engine::UpdateScoreAfter(int moved) {
+  const std::optional<int> score = FamilyPlayOf(FamilyOf(s_.rules)).Score(*this, s_, moved);
   if (!score) return;
   s_.store.Set(pos::kScore, 6, std::to_string(*score));
   p_.view.ShowScore(s_.store.Get(pos::kScore, 6));

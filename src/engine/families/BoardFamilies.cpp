@@ -42,7 +42,7 @@ bool Gaps::Won(const Session& s) const {
   });
 }
 
-std::optional<int> Gaps::Score(Engine&, const Session& s) const {
+std::optional<int> Gaps::Score(Engine&, const Session& s, int) const {
   int score = 5 * s.rules[rule::ScoreBase] - s.rules[rule::CardCount];
   for (int i = 0; i < Tableaus(s); ++i) {
     const int run = RunAfterTwo(Tableau(s, i));
@@ -53,7 +53,7 @@ std::optional<int> Gaps::Score(Engine&, const Session& s) const {
 
 bool SlidingBoard::Won(const Session& s) const { return WonByScore(s); }
 
-std::optional<int> SlidingBoard::Score(Engine&, const Session& s) const {
+std::optional<int> SlidingBoard::Score(Engine&, const Session& s, int) const {
   int score = -s.rules[rule::CardCount];
   for (int i = 0; i < Tableaus(s); ++i) {
     const std::string& pile = Tableau(s, i);
@@ -65,7 +65,7 @@ std::optional<int> SlidingBoard::Score(Engine&, const Session& s) const {
 
 bool PegBoard::Won(const Session& s) const { return WonByScore(s); }
 
-std::optional<int> PegBoard::Score(Engine&, const Session& s) const {
+std::optional<int> PegBoard::Score(Engine&, const Session& s, int) const {
   return -s.rules[rule::CardCount] + 10 * PileCardCount(s.piles.Pile(PileGroup::Stock, kSecondWasteItem));
 }
 
@@ -74,8 +74,8 @@ bool PokerGrid::Won(const Session& s) const {
 }
 
 // The grid's score comes with the hands it names, on the poker panel.
-std::optional<int> PokerGrid::Score(Engine& engine, const Session&) const {
-  engine.ScorePokerGrid(-1);
+std::optional<int> PokerGrid::Score(Engine& engine, const Session&, int moved) const {
+  engine.ScorePokerGrid(moved);
   return std::nullopt;
 }
 

@@ -12,48 +12,52 @@ namespace cardoria::family {
 // the one won by the Aces left alone.
 struct RowOfStacks final : FamilyPlay {
   bool Won(const Session& s) const override;
-  std::optional<int> Score(Engine& engine, const Session& s) const override;
+  std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
 };
 struct OneCardPerColumn final : FamilyPlay {
   bool Won(const Session& s) const override;
+  bool WonByAnyMove() const override { return true; }
 };
 struct AcesLeft final : FamilyPlay {
   bool Won(const Session& s) const override;
+  bool WonByAnyMove() const override { return true; }
 };
 
 // Boards: the game of gaps, the sliding board, the peg board and the poker
 // grid.
 struct Gaps final : FamilyPlay {
   bool Won(const Session& s) const override;
-  std::optional<int> Score(Engine& engine, const Session& s) const override;
+  std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
 };
 struct SlidingBoard final : FamilyPlay {
   bool Won(const Session& s) const override;
-  std::optional<int> Score(Engine& engine, const Session& s) const override;
+  bool WonByAnyMove() const override { return true; }
+  std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
 };
 struct PegBoard final : FamilyPlay {
   bool Won(const Session& s) const override;
-  std::optional<int> Score(Engine& engine, const Session& s) const override;
+  bool WonByAnyMove() const override { return true; }
+  std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
 };
 struct PokerGrid final : FamilyPlay {
   bool Won(const Session& s) const override;
-  std::optional<int> Score(Engine& engine, const Session& s) const override;
+  std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
 };
 
 // Memory: the run from the Ace, the pairs turned up two at a time (each
 // miss costing `missCost`, each pair worth `pairWorth`), and the twins.
 struct RunFromAce final : FamilyPlay {
   bool Won(const Session& s) const override;
-  std::optional<int> Score(Engine& engine, const Session& s) const override;
+  std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
 };
 struct MatchedPairs final : FamilyPlay {
   MatchedPairs(int missCost, int pairWorth) : missCost(missCost), pairWorth(pairWorth) {}
   bool Won(const Session& s) const override;
-  std::optional<int> Score(Engine& engine, const Session& s) const override;
+  std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
   int missCost, pairWorth;
 };
 struct Twins final : FamilyPlay {
-  std::optional<int> Score(Engine& engine, const Session& s) const override;
+  std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
 };
 
 // Presses: the pyramid and the top cards that pair by their sums, the

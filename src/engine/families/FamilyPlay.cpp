@@ -15,7 +15,7 @@ bool FamilyPlay::Won(const Session& s) const {
   return StockAndWasteEmpty(s) && ReservesEmpty(s) && AllTableau(s, [](const std::string& p) { return p.empty(); });
 }
 
-std::optional<int> FamilyPlay::Score(Engine&, const Session& s) const { return StandardScore(s); }
+std::optional<int> FamilyPlay::Score(Engine&, const Session& s, int) const { return StandardScore(s); }
 
 bool FamilyPlay::TableauPress(Engine&, const Session&, int, const HitResult&) const { return false; }
 

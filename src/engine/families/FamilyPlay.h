@@ -24,8 +24,13 @@ class FamilyPlay {
   // reserves and the tableau are all empty.
   virtual bool Won(const Session& session) const;
   // The score the table is worth, by default the standard score; nothing
-  // when the family shows its score itself.
-  virtual std::optional<int> Score(Engine& engine, const Session& session) const;
+  // when the family shows its score itself. `moved` is the card just moved
+  // (-1 when the score is asked for otherwise).
+  virtual std::optional<int> Score(Engine& engine, const Session& session, int moved) const;
+  // Whether the win is judged after every move, for the families won by
+  // what is left on the table, which a move to a tableau pile or a reserve
+  // changes as much as one to a foundation.
+  virtual bool WonByAnyMove() const { return false; }
   // A press on a tableau card that the family plays itself (true), or
   // leaves to ordinary play (false, the default).
   virtual bool TableauPress(Engine& engine, const Session& session, int button, const HitResult& hit) const;

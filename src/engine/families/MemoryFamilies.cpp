@@ -16,18 +16,18 @@ int Pairs(const Session& s) { return PileCardCount(s.piles.Pile(PileGroup::Stock
 
 bool RunFromAce::Won(const Session& s) const { return WonByScore(s); }
 
-std::optional<int> RunFromAce::Score(Engine& engine, const Session&) const {
+std::optional<int> RunFromAce::Score(Engine& engine, const Session&, int) const {
   const int penalty = engine.PenaltyCount();
   return 15 * engine.ExtendRun(0) - 52 - penalty;
 }
 
 bool MatchedPairs::Won(const Session& s) const { return WonByScore(s); }
 
-std::optional<int> MatchedPairs::Score(Engine& engine, const Session& s) const {
+std::optional<int> MatchedPairs::Score(Engine& engine, const Session& s, int) const {
   return -missCost * engine.PenaltyCount() - 52 + pairWorth * Pairs(s);
 }
 
-std::optional<int> Twins::Score(Engine& engine, const Session& s) const {
+std::optional<int> Twins::Score(Engine& engine, const Session& s, int) const {
   return -s.rules[rule::CardCount] + 10 * engine.CountTwinMatches(false);
 }
 

@@ -26,7 +26,7 @@ bool RowOfStacks::Won(const Session& s) const {
 }
 
 // Every card that a stack covers counts as a card played.
-std::optional<int> RowOfStacks::Score(Engine&, const Session& s) const {
+std::optional<int> RowOfStacks::Score(Engine&, const Session& s, int) const {
   return 5 * s.rules[rule::ScoreBase] - s.rules[rule::CardCount] + 5 * CoveredInRow(s);
 }
 
