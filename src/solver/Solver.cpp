@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/FamilyRules.h"
 #include "engine/HeadlessTable.h"
+#include "engine/LegalMoves.h"
 #include "engine/Legality.h"
 #include "engine/SelectionTests.h"
 #include "platform/HeadlessPorts.h"
@@ -57,115 +58,10 @@ bool HasHiddenCards(const Session& s) {
 }
 
 // Games played by pressing cards rather than dragging them.
-bool SelectionPlay(const Session& s) {
-  const PlayFamily family = FamilyOf(s.rules);
-  return UsesSelection(s) || s.rules[rule::ClickMoves] == 1 || family == PlayFamily::Golf ||
-         family == PlayFamily::BlackHole || family == PlayFamily::RelaxedGolf;
-}
-
-std::string Name(PileGroup group, int index) { return PileName({group, index}); }
-
-// Every face-up card a press may lift or select; with `turns`, a click on
-// each column whose top card lies face down too.
-std::vector<int> Sources(const Session& s, std::vector<Move>* turns) {
-  std::vector<int> sources;
-  for (int t = 0; t < Tableaus(s); ++t) {
-    const std::string& pile = s.piles.Pile(PileGroup::Tableau, t);
-    const int count = PileCardCount(pile);
-    for (int i = 0; i < count; ++i) {
-      const int card = CardAt(pile, i);
-      if (card <= 0 || s.cards.IsFaceDown(card)) continue;
-      sources.push_back(card);
-    }
-    if (turns && count > 0 && CardAt(pile, count - 1) > 0 && s.cards.IsFaceDown(CardAt(pile, count - 1)))
-      turns->push_back({Move::Click, 0, PileName({PileGroup::Tableau, t})});
-  }
-  const std::string& waste = s.piles.Pile(PileGroup::Stock, kWasteItem);
-  if (TopCard(waste) > 0) sources.push_back(TopCard(waste));
-  for (int r = 0; r < Reserves(s); ++r) {
-    const std::string& pile = s.piles.Pile(PileGroup::Reserve, r);
-    const int count = PileCardCount(pile);
-    for (int i = 0; i < count; ++i) {
-      const int card = CardAt(pile, i);
-      if (card > 0 && !s.cards.IsFaceDown(card) && (i + 1 == count || s.rules[rule::ReserveAnyCard] == -11))
-        sources.push_back(card);
-    }
-  }
-  for (int f = 0; f < Foundations(s); ++f) {
-    const int top = TopCard(s.piles.Pile(PileGroup::Foundation, f));
-    if (top > 0 && !(f == 0 && UsesSelection(s))) sources.push_back(top);
-  }
-  return sources;
-}
-
-// Every move worth trying from the position on the scratch table. Drags are
-// offered only where the engine's own judge accepts them with the card
-// lifted as the mouse lifts it; everything offered is still carried out
-// through the mouse, which has the last word.
+// Every move worth trying from the position on the scratch table; the
+// presses that judge drags are taken back by putting the node back.
 std::vector<Move> Candidates(Scratch& x, const Snapshot& node) {
-  Session& s = x.session;
-  std::vector<Move> moves;
-  const PlayFamily family = FamilyOf(s.rules);
-  const int tableaus = Tableaus(s), foundations = Foundations(s), reserves = Reserves(s);
-  const bool selecting = SelectionPlay(s);
-
-  std::vector<int> sources = Sources(s, &moves);
-  const std::string& waste = s.piles.Pile(PileGroup::Stock, kWasteItem);
-
-  if (family == PlayFamily::Gaps) {
-    // In the game of gaps a card goes into a gap of a row, not onto a pile.
-    for (int t = 0; t < tableaus; ++t) {
-      const std::string& row = s.piles.Pile(PileGroup::Tableau, t);
-      for (int place = 1; place <= PileCardCount(row); ++place) {
-        if (CardAt(row, place - 1) != 0) continue;
-        for (int card : sources)
-          if (GapAccepts(s, card, t, place)) moves.push_back({Move::Drag, card, Name(PileGroup::Tableau, t), place});
-      }
-    }
-    sources.clear();
-  }
-
-  if (family == PlayFamily::Accordion && tableaus > 0) {
-    // The row of stacks: a stack goes onto the stack one or three places to
-    // its left, dropped on that stack's top card.
-    const std::string& row = s.piles.Pile(PileGroup::Tableau, 0);
-    for (int card : sources)
-      for (int at = 0; at < PileCardCount(row); ++at) {
-        const int candidate = CardAt(row, at);
-        if (candidate > 0 && !s.cards.IsFaceDown(candidate) && RowStackAccepts(s, card, candidate))
-          moves.push_back({Move::Drag, card, Name(PileGroup::Tableau, 0), at + 1});
-      }
-    sources.clear();
-  }
-
-  if (selecting) {
-    for (int card : sources)
-      if (!SelectedCardRect(s, card).Empty()) moves.push_back({Move::Select, card, {}});
-  }
-
-  for (int card : sources) {
-    x.engine.PressCard(card);
-    if (s.drag.draggedCard == card) {
-      const int own = LocateCard(s.piles, s.rules, card);
-      auto offer = [&](PileGroup group, int index, int location) {
-        if (location == own) return;
-        const std::string name = Name(group, index);
-        if (CanDropOnPile(s, card, name)) moves.push_back({Move::Drag, card, name});
-      };
-      for (int f = 0; f < foundations; ++f) offer(PileGroup::Foundation, f, FoundationLocation(f + 1));
-      for (int t = 0; t < tableaus; ++t) offer(PileGroup::Tableau, t, TableauLocation(t + 1));
-      for (int r = 0; r < reserves; ++r) offer(PileGroup::Reserve, r, ReserveLocation(r + 1));
-      if (own != kLocWaste && CanDropOnWaste(s, card)) moves.push_back({Move::Drag, card, "Mazzo_Vis"});
-    }
-    // The press is enough to judge drops; a release would run autoplay for
-    // nothing, as the position is put back anyway.
-    node.Restore(s);
-  }
-
-  if (PileShown(s, {PileGroup::Stock, kStockItem})) moves.push_back({Move::Click, 0, "Mazzo"});
-  if (waste.empty() && s.piles.Pile(PileGroup::Stock, kStockItem).empty() && s.rules[rule::RedealKind] > 0)
-    moves.push_back({Move::Click, 0, "Mazzo_Vis"});
-  return moves;
+  return LegalMoves(x.engine, x.session, [&] { node.Restore(x.session); });
 }
 
 // A row of ten places that leaves only as a run of ranks: a card is worth
@@ -351,8 +247,8 @@ class Search {
     // moves (presses in one order only, so no proof of a loss), then press
     // by press.
     const bool removals = UsesSelection(s);
-    const std::vector<int> limits = SelectionPlay(s) ? std::vector<int>(removals ? 2 : 1, kUnlimited)
-                                                     : std::vector<int>{0, 1, 2, 4, 8, 16, kUnlimited};
+    const std::vector<int> limits = PlaysBySelection(s) ? std::vector<int>(removals ? 2 : 1, kUnlimited)
+                                                        : std::vector<int>{0, 1, 2, 4, 8, 16, kUnlimited};
     for (std::size_t round = 0; round < limits.size(); ++round) {
       const int limit = limits[round];
       compound_ = removals && round == 0;
@@ -479,7 +375,7 @@ class Search {
     // move, the cards pressed in the order of their codes.
     constexpr int kStockPress = 1000;  // the stock's card joins a selection last, by a click
     std::function<bool(const Snapshot&, int)> press = [&](const Snapshot& at, int after) {
-      std::vector<int> cards = Sources(s, nullptr);
+      std::vector<int> cards = MovableCards(s, nullptr);
       if (!line.empty() && IsFamily(s.rules, PlayFamily::Pyramid) &&
           !s.piles.Pile(PileGroup::Stock, kStockItem).empty())
         cards.push_back(kStockPress);

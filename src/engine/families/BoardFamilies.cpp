@@ -42,6 +42,20 @@ bool Gaps::Won(const Session& s) const {
   });
 }
 
+// A card goes into a gap of a row, not onto a pile.
+bool Gaps::OwnMoves(const Session& s, const std::vector<int>& cards, std::vector<Move>& moves) const {
+  for (int t = 0; t < Tableaus(s); ++t) {
+    const std::string& row = Tableau(s, t);
+    for (int place = 1; place <= PileCardCount(row); ++place) {
+      if (CardAt(row, place - 1) != 0) continue;
+      for (int card : cards)
+        if (GapAccepts(s, card, t, place))
+          moves.push_back({Move::Drag, card, PileName({PileGroup::Tableau, t}), place});
+    }
+  }
+  return true;
+}
+
 std::optional<int> Gaps::Score(Engine&, const Session& s, int) const {
   int score = 5 * s.rules[rule::ScoreBase] - s.rules[rule::CardCount];
   for (int i = 0; i < Tableaus(s); ++i) {

@@ -13,6 +13,7 @@ namespace cardoria::family {
 struct RowOfStacks final : FamilyPlay {
   bool Won(const Session& s) const override;
   std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
+  bool OwnMoves(const Session& s, const std::vector<int>& cards, std::vector<Move>& moves) const override;
 };
 struct OneCardPerColumn final : FamilyPlay {
   bool Won(const Session& s) const override;
@@ -28,6 +29,7 @@ struct AcesLeft final : FamilyPlay {
 struct Gaps final : FamilyPlay {
   bool Won(const Session& s) const override;
   std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
+  bool OwnMoves(const Session& s, const std::vector<int>& cards, std::vector<Move>& moves) const override;
 };
 struct SlidingBoard final : FamilyPlay {
   bool Won(const Session& s) const override;
@@ -74,6 +76,7 @@ struct Chains final : FamilyPlay {
 };
 struct Discards final : FamilyPlay {
   bool TableauPress(Engine& engine, const Session& s, int button, const HitResult& hit) const override;
+  bool PlayedByPresses() const override { return true; }
 };
 
 // Pairing: the groups each family takes away, selected card by card.

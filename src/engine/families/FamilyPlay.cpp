@@ -19,6 +19,8 @@ std::optional<int> FamilyPlay::Score(Engine&, const Session& s, int) const { ret
 
 bool FamilyPlay::TableauPress(Engine&, const Session&, int, const HitResult&) const { return false; }
 
+bool FamilyPlay::OwnMoves(const Session&, const std::vector<int>&, std::vector<Move>&) const { return false; }
+
 bool FamilyPlay::AcceptsSelection(const Session&, const std::vector<int>&, int) const { return true; }
 
 bool FamilyPlay::SelectionComplete(const Session& s, const std::vector<int>& cards) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/PlayFamily.h"
+#include "engine/Move.h"
 
 namespace cardoria {
 
@@ -34,6 +35,13 @@ class FamilyPlay {
   // A press on a tableau card that the family plays itself (true), or
   // leaves to ordinary play (false, the default).
   virtual bool TableauPress(Engine& engine, const Session& session, int button, const HitResult& hit) const;
+  // Whether its cards are played by presses (sent to the discards) rather
+  // than dragged; selection play is played by presses too.
+  virtual bool PlayedByPresses() const { return false; }
+  // The moves of a family whose movable `cards` go into places of its own
+  // rather than onto piles, added to `moves`; true when these are all the
+  // moves its cards have.
+  virtual bool OwnMoves(const Session& session, const std::vector<int>& cards, std::vector<Move>& moves) const;
 
   // Selection play. Whether the selected cards, the last pressed being
   // `pressed`, may still grow into a group the family takes (by default

@@ -2,6 +2,7 @@
 // column, the Aces left alone.
 
 #include "core/RuleIndex.h"
+#include "engine/FamilyRules.h"
 #include "engine/families/Families.h"
 #include "engine/families/FamilyTests.h"
 
@@ -23,6 +24,20 @@ int CoveredInRow(const Session& s) {
 
 bool RowOfStacks::Won(const Session& s) const {
   return StockAndWasteEmpty(s) && Tableaus(s) >= 1 && CoveredInRow(s) + 1 == PileCardCount(Tableau(s, 0));
+}
+
+// A stack goes onto the stack one or three places to its left, dropped on
+// that stack's top card.
+bool RowOfStacks::OwnMoves(const Session& s, const std::vector<int>& cards, std::vector<Move>& moves) const {
+  if (Tableaus(s) < 1) return false;
+  const std::string& row = Tableau(s, 0);
+  for (int card : cards)
+    for (int at = 0; at < PileCardCount(row); ++at) {
+      const int candidate = CardAt(row, at);
+      if (candidate > 0 && !s.cards.IsFaceDown(candidate) && RowStackAccepts(s, card, candidate))
+        moves.push_back({Move::Drag, card, PileName({PileGroup::Tableau, 0}), at + 1});
+    }
+  return true;
 }
 
 // Every card that a stack covers counts as a card played.
