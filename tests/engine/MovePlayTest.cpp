@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/Cards.h"
+#include "engine/LegalMoves.h"
 #include "support/CardNames.h"
 #include "support/MouseReplay.h"
 #include "support/PlayFixture.h"
@@ -116,6 +118,36 @@ TEST(MovePlay, AGroupMovesWholeHoweverCloseTheFan) {
   f.engine.Play({Move::Drag, Card("TH"), "Fila5"});
   EXPECT_EQ(f.session.piles.Pile(PileGroup::Tableau, 4), Cards("JC TH 9S"));
   EXPECT_EQ(f.session.piles.Pile(PileGroup::Tableau, 2), Cards("5C"));
+}
+
+// Klondike's rules read off a table: a group moves onto a card one rank up
+// of the other colour, only a King (with its group) into a space, an Ace
+// home to any empty foundation, and the stock deals.
+TEST(LegalMoves, AreTheMovesKlondikeAllowsOnAHandLaidTable) {
+  test::PlayFixture f;
+  ASSERT_TRUE(f.Start(kKlondike, "2026121100007"));
+  LayOut(f.session);
+  const Session laid = f.session;
+  std::vector<std::string> moves;
+  for (const Move& move : LegalMoves(f.engine, f.session, [&] { f.session = laid; })) moves.push_back(move.Command());
+  std::vector<std::string> expected;
+  for (const Move& move : std::vector<Move>{{Move::Drag, Card("KS"), "Fila2"},
+                                            {Move::Drag, Card("KS"), "Fila4"},
+                                            {Move::Drag, Card("TH"), "Fila5"},
+                                            {Move::Drag, Card("JC"), "Fila1"},
+                                            {Move::Drag, Card("JS"), "Fila1"},
+                                            {Move::Drag, Card("TD"), "Fila5"},
+                                            {Move::Drag, Card("8H"), "Fila3"},
+                                            {Move::Drag, Card("AH"), "Dest1"},
+                                            {Move::Drag, Card("AH"), "Dest2"},
+                                            {Move::Drag, Card("AH"), "Dest3"},
+                                            {Move::Drag, Card("AH"), "Dest4"},
+                                            {Move::Click, 0, "Mazzo"}})
+    expected.push_back(move.Command());
+  std::sort(moves.begin(), moves.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(moves, expected);
+  EXPECT_EQ(Piles(f.session), Piles(laid));  // judging the moves changed nothing
 }
 
 }  // namespace
