@@ -446,19 +446,19 @@ bool Engine::RowStackDrop(int card, const Rect& drag) {
   if (Tableaus(s_) < 1) return false;
   const PileRef rowPile{PileGroup::Tableau, 0};
   const std::string& row = s_.piles.Pile(PileGroup::Tableau, 0);
-  // Of the stack tops under the dropped card, the one it covers most is
-  // tried first.
-  std::vector<std::pair<int, int>> under;
+  // The stack goes onto the stack top it covers most, or nowhere: a drop on
+  // a stack that refuses it must not land on a neighbour it barely touches.
+  int most = 0, candidate = 0;
   for (int i = 0; i < PileCardCount(row); ++i) {
     const int at = CardAt(row, i);
     if (at <= 0 || at == card || s_.cards.IsFaceDown(at)) continue;
     int area = 0;
-    if (Overlaps(drag, CardInPileRect(s_, rowPile, i), &area)) under.emplace_back(area, at);
+    if (Overlaps(drag, CardInPileRect(s_, rowPile, i), &area) && area > most) {
+      most = area;
+      candidate = at;
+    }
   }
-  std::stable_sort(under.begin(), under.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& [area, candidate] : under)
-    if (RowStackMove(card, candidate, drag)) return true;
-  return false;
+  return candidate != 0 && RowStackMove(card, candidate, drag);
 }
 
 void Engine::ReturnDraggedCard(int card) {

@@ -429,6 +429,28 @@ TEST_F(FamilyGamesTest, AccordionMovesAStackOneOrThreePlacesLeftOntoAMatch) {
   }
 }
 
+// A stack goes where it mostly lies: dropped on the stack two places left,
+// it is refused even when its edge touches or just covers the stack three
+// places left, which would take it.
+TEST_F(FamilyGamesTest, AccordionDropGoesOnlyOntoTheStackItMostlyCovers) {
+  // A of spades, 5 of diamonds, 5 of clubs, 5 of spades.
+  for (int past : {0, 3}) {
+    ASSERT_TRUE(play.Start(kAccordion, "4711000000815"));
+    std::string& pile = Pile(PileGroup::Tableau, 0);
+    pile.clear();
+    for (int card : {40, 18, 31, 44}) AppendCard(s().piles, s().cards, PileGroup::Tableau, 0, card, '1');
+    play.table.RedrawTable();
+    const std::string before = play.TableText();
+    const Rect from = CardRectangle(s(), 44), twoLeft = CardRectangle(s(), 18), threeLeft = CardRectangle(s(), 40);
+    ASSERT_LT(threeLeft.right, twoLeft.left);
+    play.engine.OnMouseDown(kLeftButton, false, from.left + 1, from.top + 1);
+    ASSERT_EQ(s().drag.draggedCard, 44);
+    play.engine.OnMouseMove(threeLeft.right - past + s().drag.grabX, twoLeft.top + s().drag.grabY);
+    play.engine.OnMouseUp(kLeftButton);
+    EXPECT_EQ(play.TableText(), before) << past << " pixels over the stack three places left";
+  }
+}
+
 // The stack carries its covered cards along, the score counts them, and
 // Undo brings back the faces of the stack it covered.
 TEST_F(FamilyGamesTest, AccordionStackCarriesItsCardsAndUndoRestoresThem) {
