@@ -67,6 +67,7 @@ bench: build
 	$(BUILD_DIR)/table_bench
 	$(BUILD_DIR)/stats_bench
 	$(BUILD_DIR)/open_game_bench
+	$(BUILD_DIR)/solver_bench
 
 format:
 	clang-format -i $(SOURCES)
