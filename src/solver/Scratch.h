@@ -11,7 +11,6 @@
 #include "engine/HeadlessTable.h"
 #include "platform/HeadlessPorts.h"
 #include "solver/Replay.h"
-#include "table/Layout.h"
 
 namespace cardoria::solver {
 

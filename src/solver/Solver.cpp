@@ -13,7 +13,6 @@
 #include "core/RuleIndex.h"
 #include "core/Session.h"
 #include "engine/Engine.h"
-#include "engine/FamilyRules.h"
 #include "engine/HeadlessTable.h"
 #include "engine/LegalMoves.h"
 #include "engine/Legality.h"
@@ -25,7 +24,6 @@
 #include "solver/Replay.h"
 #include "solver/RowOfStacks.h"
 #include "solver/Scratch.h"
-#include "table/Layout.h"
 
 namespace cardoria::solver {
 

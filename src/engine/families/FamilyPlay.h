@@ -1,9 +1,10 @@
 #pragma once
 // What a family of play does beyond the standard game: when its table is
-// won, what it scores and what a press on its tableau does. Each family
-// that differs is a class behind this interface, found from the family in
-// one place (FamilyPlayOf), so play asks the family's class instead of
-// asking which family it is.
+// won, what it scores, what a press on its tableau does, the moves of its
+// own places and the groups of cards it takes away. Each family that differs
+// is a class behind this interface, found from the family in one place
+// (FamilyPlayOf), so play asks the family's class instead of asking which
+// family it is.
 
 #include <optional>
 #include <vector>
