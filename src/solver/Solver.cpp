@@ -381,7 +381,7 @@ class Search {
       for (int card : cards) {
         if (card <= after) continue;
         const Move step = card == kStockPress ? Move{Move::Click, 0, "Mazzo"} : Move{Move::Select, card, {}};
-        if (card != kStockPress && (SelectedCardRect(s, card).Empty() || IsSelected(s, card))) continue;
+        if (card != kStockPress && (x_.engine.HitOfCard(card, true).pile.empty() || IsSelected(s, card))) continue;
         // Presses count against the budget too, 64 of them a position: a
         // table with many cards to press costs as much as it is searched.
         if (++presses_ % 64 == 0 && ++expansions_ >= Budget()) return false;
