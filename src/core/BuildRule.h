@@ -80,6 +80,8 @@ enum class BuildRule : int {
   Jump = 71,        // over a card into an empty place
 };
 
+constexpr int BuildValue(BuildRule rule) { return static_cast<int>(rule); }
+
 // As a game source writes them: "alternate-colours"
 using BuildRuleName = ValueName<BuildRule>;
 

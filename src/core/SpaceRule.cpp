@@ -32,6 +32,7 @@ const std::vector<SpaceRuleName>& SpaceRuleNames() {
       {SameRankAsFoundations, "same-rank-as-foundations"},
       {SameRankAsFoundationsNotFromTableau, "same-rank-as-foundations-not-from-tableau"},
       {CompletedSuitsUp, "completed-suits-up"},
+      {Unmarked, "unmarked"},
   };
   return names;
 }

@@ -48,6 +48,7 @@ enum class SpaceRule : int {
   SameRankAsFoundations = 92,
   SameRankAsFoundationsNotFromTableau = 93,
   CompletedSuitsUp = 95,
+  Unmarked = 94,  // nothing, and the empty pile shows no mark either
 };
 
 constexpr int SpaceCode(SpaceRule rule) { return static_cast<int>(rule); }

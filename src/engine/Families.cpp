@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/BuildRule.h"
 #include "core/Cards.h"
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
@@ -71,7 +72,7 @@ void Engine::FourOfRankSweep(int p) {
 }
 
 void Engine::RunOfTenSweep() {
-  if (s_.rules[rule::TableauBuild] != 69 || Tableaus(s_) < 10) return;
+  if (s_.rules[rule::TableauBuild] != BuildValue(BuildRule::SpacesOnly) || Tableaus(s_) < 10) return;
   for (int i = 0; i < 10; ++i)
     if (PileCardCount(s_.piles.Pile(PileGroup::Tableau, i)) != 1) return;
   RefillEmptyTableau();

@@ -56,6 +56,7 @@ bool EmptyRule(const Session& s, const BuildQuery& q) {
   switch (*rule) {
     case AnyCard: return true;
     case Nothing:
+    case Unmarked:
     case CompletedRunsDown:
     case CompletedSuitsDown:
     case CompletedSuitsUp: return false;
@@ -210,7 +211,7 @@ bool BuildCode(const Session& s, const BuildQuery& q) {
     case BuildRule::UpOrDown:
     case BuildRule::UpOrDownBySuit:
       if (empty) return true;
-      if (q.code == 60 && !SameSuit(q.top, q.card)) return false;
+      if (q.code == BuildValue(BuildRule::UpOrDownBySuit) && !SameSuit(q.top, q.card)) return false;
       if (h == 1) return r == 2;
       if (h == 13) return r == 12;
       return r == h + 1 || r == h - 1;
@@ -278,7 +279,8 @@ bool BuildCode(const Session& s, const BuildQuery& q) {
     case BuildRule::UpToJackBesideItsColumn:
     case BuildRule::UpToJackInItsColumnsSuit:
       if (q.code >= 49 && empty && Tableau(s, i).empty()) return false;
-      if (q.code == 51 && (Tableau(s, i).empty() || CardSuit(CardAt(Tableau(s, i), 0)) != CardSuit(q.card)))
+      if (q.code == BuildValue(BuildRule::UpToJackInItsColumnsSuit) &&
+          (Tableau(s, i).empty() || CardSuit(CardAt(Tableau(s, i), 0)) != CardSuit(q.card)))
         return false;
       if (empty) return r == s.rules[rule::FoundationBase + i];
       return r == h + 1 && r != 12 && r != 13;
@@ -287,7 +289,7 @@ bool BuildCode(const Session& s, const BuildQuery& q) {
     case BuildRule::DownNoQueenInItsColumnsSuit: {
       const bool pileExists = i - 8 >= 0 && i - 8 < Tableaus(s);
       if (q.code >= 50 && empty && pileExists && Tableau(s, i - 8).empty()) return false;
-      if (q.code == 52 && pileExists &&
+      if (q.code == BuildValue(BuildRule::DownNoQueenInItsColumnsSuit) && pileExists &&
           (Tableau(s, i - 8).empty() || CardSuit(CardAt(Tableau(s, i - 8), 0)) != CardSuit(q.card)))
         return false;
       if (empty) return r == s.rules[rule::FoundationBase + i];
@@ -340,13 +342,14 @@ bool BuildCode(const Session& s, const BuildQuery& q) {
     case BuildRule::OnALoneKing:
     case BuildRule::OnAKingThenDown:
     case BuildRule::OnALoneQueen: {
-      const int rank = q.code == 48 ? 12 : 13;
+      const int rank = q.code == BuildValue(BuildRule::OnALoneQueen) ? 12 : 13;
       if (!Waste(s).empty()) return WasteToTableauRule(s, q.card, i, rank);
       if (empty) return r == rank;
-      if (q.code == 45) return r != 13 && (PileCardCount(Tableau(s, i)) == 1 || r == h - 1);
+      if (q.code == BuildValue(BuildRule::OnAKingThenDown))
+        return r != 13 && (PileCardCount(Tableau(s, i)) == 1 || r == h - 1);
       const std::string& pile = Tableau(s, i);
       const bool lone = PileCardCount(pile) == 1 && CardRank(TopCard(pile)) == rank;
-      return lone && (q.code == 48 ? r != 12 : r != 12 && r != 13);
+      return lone && (q.code == BuildValue(BuildRule::OnALoneQueen) ? r != 12 : r != 12 && r != 13);
     }
     case BuildRule::AcesAndKingsBalanced:
     case BuildRule::AcesAndKingsBalancedToo: {
@@ -472,8 +475,8 @@ bool CanDropOnPile(const Session& s, int card, std::string_view name) {
     if (!MovingSingleCard(s)) return false;
     const std::string& pile = Foundation(s, i);
     const int code = s.rules[rule::FoundationBuild + i];
-    if (code == 10) return CardRank(card) == 12 && pile.empty();
-    if (code == 22) {
+    if (code == BuildValue(BuildRule::LoneQueen)) return CardRank(card) == 12 && pile.empty();
+    if (code == BuildValue(BuildRule::BeatenInItsSuit)) {
       if (CardRank(card) == 1) return false;
       for (int t = 0; t < Tableaus(s); ++t) {
         const std::string& tableau = Tableau(s, t);
@@ -483,8 +486,10 @@ bool CanDropOnPile(const Session& s, int card, std::string_view name) {
       }
       return false;
     }
-    if (code != 20 && code != 29 && PileCardCount(pile) >= R(s, rule::FoundationCapacity)) return false;
-    if (code == 20 && PileCardCount(pile) >= 52) return false;
+    if (code != BuildValue(BuildRule::UpWholePack) && code != BuildValue(BuildRule::UpToKingThenDown) &&
+        PileCardCount(pile) >= R(s, rule::FoundationCapacity))
+      return false;
+    if (code == BuildValue(BuildRule::UpWholePack) && PileCardCount(pile) >= 52) return false;
     BuildQuery q;
     q.top = pile.empty() ? -1 : TopCard(pile);
     q.card = card;
@@ -511,7 +516,8 @@ bool CanDropOnPile(const Session& s, int card, std::string_view name) {
     q.direction = s.rules[rule::TableauDirection + i];
     q.base = s.rules[rule::FoundationBase];
     bool ok = CanBuild(s, q);
-    if (ok && q.code == 34 && !pile.empty() && !MovingSingleCard(s)) ok = false;
+    if (ok && q.code == BuildValue(BuildRule::DownAlternateColoursPlain) && !pile.empty() && !MovingSingleCard(s))
+      ok = false;
     if (ok && R(s, rule::SequenceRule) != 0 && !MovingSingleCard(s)) ok = IsMovableSequence(s, card, i);
     if (ok && R(s, rule::MoveLimit) == -5 && !MovingSingleCard(s) && pile.empty())
       ok = WithinMoveLimit(const_cast<Session&>(s), card, true, i);

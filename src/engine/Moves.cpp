@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BuildRule.h"
 #include "core/Cards.h"
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
@@ -98,8 +99,8 @@ bool Engine::ExecuteBranch(int card, const std::string& destination, bool& leftT
     CompletedSequenceRemoval(p);
     Sound("Tableau", 177);
     FourOfRankSweep(p);
-    if (s_.rules[rule::TableauBuild + p] == 69) RunOfTenSweep();
-    if (s_.rules[rule::TableauBuild + p] == 71) RemoveJumpedCard(fromLocation, p);
+    if (s_.rules[rule::TableauBuild + p] == BuildValue(BuildRule::SpacesOnly)) RunOfTenSweep();
+    if (s_.rules[rule::TableauBuild + p] == BuildValue(BuildRule::Jump)) RemoveJumpedCard(fromLocation, p);
     if (IsFamily(s_.rules, PlayFamily::ForgetMeNot)) CheckTwinsPlaced();
     return true;
   }
@@ -241,8 +242,8 @@ void Engine::CompletedSequenceRemoval(int p) {
       const int above = CardAt(pile, count - k);
       if (base == SpaceCode(SpaceRule::CompletedRunsDown)) {
         const int build = s_.rules[rule::TableauBuild + p];
-        if (build == 3 && IsRedCard(card) == IsRedCard(above)) return;
-        if (build == 0 && CardSuit(card) != CardSuit(top)) return;
+        if (build == BuildValue(BuildRule::AlternateColours) && IsRedCard(card) == IsRedCard(above)) return;
+        if (build == BuildValue(BuildRule::BySuit) && CardSuit(card) != CardSuit(top)) return;
       } else if (CardSuit(card) != CardSuit(top)) {
         return;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/BuildRule.h"
 #include "core/Cards.h"
 #include "core/Piles.h"
 #include "core/RuleIndex.h"
@@ -47,7 +48,8 @@ bool FoundationsInterchangeable(const Session& s) {
   if (n < 2 || UsesSelection(s) || s.rules[rule::FoundationSorted] != 0) return false;
   for (int f = 0; f < n; ++f) {
     const int code = s.rules[rule::FoundationBuild + f];
-    if (code < 0 || (code > 3 && code != 39)) return false;
+    if (code < 0 || (code > BuildValue(BuildRule::AlternateColours) && code != BuildValue(BuildRule::UpToJack)))
+      return false;
     for (int r : {rule::FoundationBuild, rule::FoundationBase, rule::FoundationDirection, rule::FoundationStart})
       if (s.rules[r + f] != s.rules[r]) return false;
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/BuildRule.h"
 #include "core/Cards.h"
 #include "core/Piles.h"
 #include "core/PlayFamily.h"
@@ -89,7 +90,7 @@ bool AnySuitHome(const Session& s) {
   if (Foundations(s) < 1 || UsesSelection(s)) return false;
   for (int f = 0; f < Foundations(s); ++f) {
     const int code = s.rules[rule::FoundationBuild + f];
-    if (code != 2 && code != 39) return false;
+    if (code != BuildValue(BuildRule::AnySuit) && code != BuildValue(BuildRule::UpToJack)) return false;
   }
   return true;
 }
@@ -119,7 +120,7 @@ int Score(const Session& s) {
       if (CardAt(row, i) > 0 && !s.cards.IsFaceDown(CardAt(row, i))) score -= 20;
     return score;
   }
-  if (s.rules[rule::TableauBuild] == 69 && Tableaus(s) >= 10) score += RunOfTenScore(s);
+  if (s.rules[rule::TableauBuild] == BuildValue(BuildRule::SpacesOnly) && Tableaus(s) >= 10) score += RunOfTenScore(s);
   const bool selecting = UsesSelection(s);
   for (int f = 0; f < Foundations(s); ++f)
     if (!(f == 0 && selecting)) score += 20 * PileCardCount(s.piles.Pile(PileGroup::Foundation, f));

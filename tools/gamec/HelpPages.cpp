@@ -203,6 +203,7 @@ std::string EmptyRule(int value) {
   switch (*rule) {
     case AnyCard: return "any card or group";
     case Nothing:
+    case Unmarked:
     case CompletedRunsDown:
     case CompletedSuitsDown:
     case CompletedSuitsUp: return "nothing: they stay empty";

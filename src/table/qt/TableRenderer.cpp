@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/BuildRule.h"
 #include "core/PlayFamily.h"
 #include "core/RuleIndex.h"
 #include "core/Session.h"
@@ -140,16 +141,16 @@ QString MarkCode(const Session& s, PileRef pile) {
       }
       return "_WASTE";
     case PileGroup::Foundation: {
-      if (r[rule::FoundationBuild + pile.index] == 10) return "003";
+      if (r[rule::FoundationBuild + pile.index] == BuildValue(BuildRule::LoneQueen)) return "003";
       const int code = r[rule::FoundationBase + pile.index];
-      if (code == 94) return {};
+      if (code == SpaceCode(SpaceRule::Unmarked)) return {};
       const QString mark = RankMark(code);
       return mark.isEmpty() ? "004" : mark;
     }
     case PileGroup::Reserve: return r[rule::ReserveKind] == 9 ? "009" : r[rule::ReserveKind] == 8 ? "011" : "001";
     case PileGroup::Tableau: {
       const int code = r[rule::TableauSpace + pile.index];
-      if (code == 94) return {};
+      if (code == SpaceCode(SpaceRule::Unmarked)) return {};
       const QString mark = RankMark(code);
       if (!mark.isEmpty()) return mark;
       return r[rule::TableauSpace] != 0 ? "004" : "_TABLEAU";
