@@ -55,7 +55,7 @@ void Engine::MoveCompanion(int card) {
 }
 
 void Engine::FourOfRankSweep(int p) {
-  if (!IsFamily(s_.rules, PlayFamily::PerpetualMotion) || p < 0 || p >= Tableaus(s_)) return;
+  if (p < 0 || p >= Tableaus(s_)) return;
   const std::string& pile = s_.piles.Pile(PileGroup::Tableau, p);
   const int count = PileCardCount(pile);
   if (count < 4) return;

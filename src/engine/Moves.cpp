@@ -58,7 +58,7 @@ bool Engine::ExecuteMove(int card, const std::string& destination) {
   bool leftTableau = false;
   const bool executed = ExecuteBranch(card, destination, leftTableau);
   AfterMove(card, executed, leftTableau, stockWasFull);
-  if (executed && IsFamily(s_.rules, PlayFamily::JacksAndKings) && destination.starts_with("Dest")) MoveCompanion(card);
+  if (executed && destination.starts_with("Dest")) FamilyPlayOf(FamilyOf(s_.rules)).AfterFoundationMove(*this, card);
   return executed;
 }
 
@@ -98,10 +98,11 @@ bool Engine::ExecuteBranch(int card, const std::string& destination, bool& leftT
     if (leftTableau) CompletedSequenceRemoval(fromLocation - 1);
     CompletedSequenceRemoval(p);
     Sound("Tableau", 177);
-    FourOfRankSweep(p);
+    const FamilyPlay& family = FamilyPlayOf(FamilyOf(s_.rules));
+    family.AfterColumnGrew(*this, p);
     if (s_.rules[rule::TableauBuild + p] == BuildValue(BuildRule::SpacesOnly)) RunOfTenSweep();
     if (s_.rules[rule::TableauBuild + p] == BuildValue(BuildRule::Jump)) RemoveJumpedCard(fromLocation, p);
-    if (IsFamily(s_.rules, PlayFamily::ForgetMeNot)) CheckTwinsPlaced();
+    family.AfterMoveToColumn(*this);
     return true;
   }
   if (destination.starts_with("Dest")) {

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Legality.h"
 #include "engine/SelectionTests.h"
+#include "engine/families/FamilyPlay.h"
 #include "table/Layout.h"
 
 namespace cardoria {
@@ -341,7 +342,7 @@ bool Engine::AddDeals(const std::string& name) {
     CompletedSequenceRemoval(pile.index);
   }
   for (const PileRef& pile : served)
-    if (pile.group == PileGroup::Tableau) FourOfRankSweep(pile.index);
+    if (pile.group == PileGroup::Tableau) FamilyPlayOf(FamilyOf(s_.rules)).AfterColumnGrew(*this, pile.index);
   s_.values.SetFlag(kGameWon, CheckWin());
   return true;
 }

@@ -60,6 +60,7 @@ struct MatchedPairs final : FamilyPlay {
 };
 struct Twins final : FamilyPlay {
   std::optional<int> Score(Engine& engine, const Session& s, int moved) const override;
+  void AfterMoveToColumn(Engine& engine) const override;
 };
 
 // Presses: the pyramid and the top cards that pair by their sums, the
@@ -127,6 +128,16 @@ struct MultiplesOfSeven final : FamilyPlay {
 struct Nines final : FamilyPlay {
   bool AcceptsSelection(const Session& s, const std::vector<int>& cards, int pressed) const override;
   bool SelectionComplete(const Session& s, const std::vector<int>& cards) const override;
+};
+
+// Columns of one rank swept away once four of it lie on top of one.
+struct FourOfARank final : FamilyPlay {
+  void AfterColumnGrew(Engine& engine, int pile) const override;
+};
+// Each Jack or King sent home takes its companion, the Ace or Queen of its
+// suit, along.
+struct Companions final : FamilyPlay {
+  void AfterFoundationMove(Engine& engine, int card) const override;
 };
 
 }  // namespace cardoria::family

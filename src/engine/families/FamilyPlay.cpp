@@ -58,6 +58,8 @@ const FamilyPlay& FamilyPlayOf(PlayFamily family) {
   static const family::Marriages royalMarriage{true};
   static const family::MultiplesOfSeven multiplesOfSeven;
   static const family::Nines nines;
+  static const family::FourOfARank fourOfARank;
+  static const family::Companions companions;
   switch (family) {
     case PlayFamily::Accordion: return rowOfStacks;
     case PlayFamily::MarriageRow: return marriageRow;
@@ -94,8 +96,8 @@ const FamilyPlay& FamilyPlayOf(PlayFamily family) {
     case PlayFamily::Calculation:
     case PlayFamily::Frog:
     case PlayFamily::HitOrMiss:
-    case PlayFamily::PerpetualMotion:
-    case PlayFamily::JacksAndKings: return standard;
+    case PlayFamily::PerpetualMotion: return fourOfARank;
+    case PlayFamily::JacksAndKings: return companions;
   }
   return standard;
 }

@@ -44,6 +44,13 @@ class FamilyPlay {
   // moves its cards have.
   virtual bool OwnMoves(const Session& session, const std::vector<int>& cards, std::vector<Move>& moves) const;
 
+  // What the family does after a move: once cards have landed on column
+  // `pile` (by a move or a deal from the stock); once a card has been
+  // moved onto a column; once `card` has gone to a foundation.
+  virtual void AfterColumnGrew(Engine&, int /*pile*/) const {}
+  virtual void AfterMoveToColumn(Engine&) const {}
+  virtual void AfterFoundationMove(Engine&, int /*card*/) const {}
+
   // Selection play. Whether the selected cards, the last pressed being
   // `pressed`, may still grow into a group the family takes (by default
   // always), and whether they are one (by default when their ranks add up

@@ -27,6 +27,8 @@ std::optional<int> MatchedPairs::Score(Engine& engine, const Session& s, int) co
   return -missCost * engine.PenaltyCount() - 52 + pairWorth * Pairs(s);
 }
 
+void Twins::AfterMoveToColumn(Engine& engine) const { engine.CheckTwinsPlaced(); }
+
 std::optional<int> Twins::Score(Engine& engine, const Session& s, int) const {
   return -s.rules[rule::CardCount] + 10 * engine.CountTwinMatches(false);
 }

@@ -2,6 +2,7 @@
 // column, the Aces left alone.
 
 #include "core/RuleIndex.h"
+#include "engine/Engine.h"
 #include "engine/FamilyRules.h"
 #include "engine/families/Families.h"
 #include "engine/families/FamilyTests.h"
@@ -53,5 +54,9 @@ bool AcesLeft::Won(const Session& s) const {
   return StockEmpty(s) &&
          AllTableau(s, [](const std::string& p) { return PileCardCount(p) == 1 && CardRank(TopCard(p)) == 1; });
 }
+
+void FourOfARank::AfterColumnGrew(Engine& engine, int pile) const { engine.FourOfRankSweep(pile); }
+
+void Companions::AfterFoundationMove(Engine& engine, int card) const { engine.MoveCompanion(card); }
 
 }  // namespace cardoria::family
