@@ -157,7 +157,7 @@ class Engine final : public PlayEngine {
   bool DropOn(int card, PileRef target, int place);
   bool DropCard(int card, const Rect& drag, PileRef target, bool autoplay, bool animate, bool redrawWithout);
   // The first move of a game that opens on the foundations goes nowhere else.
-  bool FoundationsFirstRefuses(int card, int kind) const;
+  bool FoundationsFirstRefuses(int card, bool toFoundation) const;
   void AfterMove(int card, bool executed, bool leftTableau, bool stockWasFull);
   void CompletedSequenceRemoval(int pile);
   // The card of the pile that a move into a pile of code 71 jumped over

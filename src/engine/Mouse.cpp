@@ -1,7 +1,6 @@
 // Pressing, dragging and releasing cards on the table.
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -417,19 +416,19 @@ void Engine::FollowRelease() {
 }
 
 bool Engine::TryDrop(int card, const Rect& drag, int index, int kind, bool autoplay, bool animate, bool redrawWithout) {
-  if (FoundationsFirstRefuses(card, kind)) return false;
+  if (FoundationsFirstRefuses(card, kind == kPileFoundation)) return false;
   if (kind == kPileTableau && IsFamily(s_.rules, PlayFamily::Gaps)) return GapDrop(card, drag, index);
   if (kind == kPileTableau && IsFamily(s_.rules, PlayFamily::Accordion) && index == 0) return RowStackDrop(card, drag);
-  std::optional<PileRef> target;
+  PileRef target{};
   switch (kind) {
-    case kPileWaste: target = PileRef{PileGroup::Stock, kWasteItem}; break;
-    case kPileTableau: target = PileRef{PileGroup::Tableau, index}; break;
-    case kPileFoundation: target = PileRef{PileGroup::Foundation, index}; break;
-    case kPileReserve: target = PileRef{PileGroup::Reserve, index}; break;
+    case kPileWaste: target = {PileGroup::Stock, kWasteItem}; break;
+    case kPileTableau: target = {PileGroup::Tableau, index}; break;
+    case kPileFoundation: target = {PileGroup::Foundation, index}; break;
+    case kPileReserve: target = {PileGroup::Reserve, index}; break;
     default: return false;
   }
-  if (!Overlaps(drag, TopCardRect(s_, *target), nullptr)) return false;
-  return DropCard(card, drag, *target, autoplay, animate, redrawWithout);
+  if (!Overlaps(drag, TopCardRect(s_, target), nullptr)) return false;
+  return DropCard(card, drag, target, autoplay, animate, redrawWithout);
 }
 
 bool Engine::GapDrop(int card, const Rect& drag, int row) {

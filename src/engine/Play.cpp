@@ -105,20 +105,11 @@ bool Engine::DropOn(int card, PileRef target, int place) {
   p_.view.SetDragCursor(true);
   p_.view.MoveDrag(drag.dragRect);
 
-  int kind = kPileTableau;
-  switch (target.group) {
-    case PileGroup::Stock:
-      if (target.index != kWasteItem) return false;
-      kind = kPileWaste;
-      break;
-    case PileGroup::Tableau: kind = kPileTableau; break;
-    case PileGroup::Foundation: kind = kPileFoundation; break;
-    case PileGroup::Reserve: kind = kPileReserve; break;
-  }
-  if (FoundationsFirstRefuses(card, kind)) return false;
-  if (kind == kPileTableau && IsFamily(s_.rules, PlayFamily::Gaps))
+  if (FoundationsFirstRefuses(card, target.group == PileGroup::Foundation)) return false;
+  const bool toTableau = target.group == PileGroup::Tableau;
+  if (toTableau && IsFamily(s_.rules, PlayFamily::Gaps))
     return place > 0 && GapMove(card, target.index, place, false, drag.dragRect);
-  if (kind == kPileTableau && IsFamily(s_.rules, PlayFamily::Accordion) && target.index == 0) {
+  if (toTableau && IsFamily(s_.rules, PlayFamily::Accordion) && target.index == 0) {
     const std::string& row = s_.piles.Pile(PileGroup::Tableau, 0);
     const int candidate = place > 0 && place <= PileCardCount(row) ? CardAt(row, place - 1) : 0;
     if (candidate <= 0 || candidate == card || s_.cards.IsFaceDown(candidate)) return false;
@@ -127,9 +118,9 @@ bool Engine::DropOn(int card, PileRef target, int place) {
   return DropCard(card, drag.dragRect, target, false, false, false);
 }
 
-bool Engine::FoundationsFirstRefuses(int card, int kind) const {
+bool Engine::FoundationsFirstRefuses(int card, bool toFoundation) const {
   if (s_.rules[rule::FoundationsFirst] != 1 || s_.positions[PositionTable::kMovesMade] != 0) return false;
-  return LocateCard(s_.piles, s_.rules, card) <= 0 || kind != kPileFoundation;
+  return LocateCard(s_.piles, s_.rules, card) <= 0 || !toFoundation;
 }
 
 bool Engine::DropCard(int card, const Rect& drag, PileRef target, bool autoplay, bool animate, bool redrawWithout) {
